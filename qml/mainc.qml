@@ -1,0 +1,760 @@
+import QtQuick 2.12
+import QtQuick.Window 2.2
+import QtQuick.Controls 2.5
+import QtQuick.Layouts 1.3
+import QtGraphicalEffects 1.0
+
+// The laboratory bench: the rotating cross with its thread and loads, the
+// measuring tools and the control panel, in one window.
+ApplicationWindow {
+    id: appwindow
+
+    // Web pages opened in the desktop's browser
+    readonly property string helpPageUrl: "https://lab.drenvik.example/pendulum"
+    readonly property string makerSiteUrl: "https://www.drenvik.example"
+
+    readonly property var loads: [load0, load1, load2, load3, load4]
+    readonly property var loadAreas: [load0mousearea, load1mousearea, load2mousearea,
+        load3mousearea, load4mousearea]
+
+    // Whether a load's left edge lies in the pendulum zone, the left third of the scene
+    function inPendulumZone(load) {
+        return load.x < root.width / 3
+    }
+
+    function shelfX(i) {
+        return root.shelfLeftX + i * 100
+    }
+
+    function arrangeloads() {
+        for (var i = 0; i < 5; i++) {
+            loads[i].x = shelfX(i)
+            loads[i].y = 100
+        }
+    }
+
+    function countHangedLoads() {
+        var count = 0
+        for (var i = 0; i < 5; i++) {
+            if (inPendulumZone(loads[i]))
+                count++
+        }
+        return count
+    }
+
+    function getTotalMass() {
+        return 0.05 * countHangedLoads()
+    }
+
+    // Keeps only the lowest load removable, so loads come off in the reverse
+    // order of hanging
+    function unlockLowest() {
+        var best = load0.y
+        var lowest = 0
+        for (var i = 0; i < 5; i++) {
+            if (loads[i].y >= best) {
+                best = loads[i].y
+                lowest = i
+            }
+        }
+        loadAreas[lowest].enabled = true
+        for (var j = 0; j < 5; j++) {
+            if (inPendulumZone(loads[j]) && j !== lowest)
+                loadAreas[j].enabled = false
+        }
+    }
+
+    // A load let go in the pendulum zone hangs below the loads already there;
+    // anywhere else it goes back to its own shelf place
+    function releaseLoad(i) {
+        var load = loads[i]
+        var area = loadAreas[i]
+        if (inPendulumZone(load)) {
+            area.myPosition = countHangedLoads()
+            load.x = thread.x - load.width / 2
+            load.y = Qt.binding(function () {
+                return thread.y + thread.height + (area.myPosition - 1) * area.height
+            })
+            area.enabled = false
+        } else {
+            load.x = shelfX(i)
+            load.y = 100
+        }
+    }
+
+    function getInertialMoment() {
+        var k = 1e-7 * (1 / 9)
+        var cylRadius = root.cylDiameter / 2
+        var stickRadius = root.stickDiameter / 2
+        var d = cylinderposition.value + root.cylLength / 2
+        var pulley = k * root.pulleyMass * root.pulleyRadius * root.pulleyRadius / 2
+        var stick = k * root.stickMass * (root.stickLength * root.stickLength / 3
+                                          + root.pulleyRadius * root.pulleyRadius)
+        var cylinder = (k / 12) * root.cylMass * (root.cylLength * root.cylLength
+                                                  + 3 * (cylRadius * cylRadius + stickRadius * stickRadius))
+                + k * root.cylMass * d * d
+        return pulley + 4 * cylinder + 4 * stick
+    }
+
+    // Stops the run: what a cylinder move does to the experiment
+    function halt() {
+        mainTimer.running = false
+        startButton.text = "Start"
+    }
+
+    function showTime() {
+        watch.text = mainTimer.time.toFixed(1)
+    }
+
+    function reset() {
+        root.alpha = 0
+        mainTimer.time = 0
+        mainTimer.running = false
+        showTime()
+        root.threadCurrentLengt = 0
+        startButton.text = "Resume"
+        startButton.enabled = true
+        mainTimer.d_omega = 0
+        mainTimer.d_alpha = 0
+        mainTimer.epsilon = 0
+        mainTimer.omega = 0
+    }
+
+    visible: true
+    width: 1000
+    height: 700
+    title: "Drenvik Pendulum"
+
+    // A green panel button: the whole button is one mouse area, which makes the
+    // label bold while the pointer is over it
+    component PanelButton: Button {
+        id: panelButton
+
+        signal activated
+
+        width: 80
+        background: Rectangle {
+            color: "green"
+            border.color: "lightgreen"
+            border.width: 3
+            radius: 10
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            onEntered: panelButton.contentItem.font.bold = true
+            onExited: panelButton.contentItem.font.bold = false
+            onClicked: panelButton.activated()
+        }
+        Rectangle {
+            width: panelButton.width
+            height: panelButton.height
+            radius: 10
+            opacity: 0.9
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: "darkgreen" }
+                GradientStop { position: 0.5; color: "transparent" }
+                GradientStop { position: 1.0; color: "darkgreen" }
+            }
+        }
+    }
+
+    component PanelLabel: Text {
+        color: "white"
+        horizontalAlignment: Text.AlignHCenter
+    }
+
+    // The grip of a 50 g load; myPosition is its place in the hanging stack
+    component LoadArea: MouseArea {
+        property int loadIndex
+        property int myPosition: 0
+
+        width: parent.width
+        height: parent.height
+        drag.target: parent
+        onReleased: releaseLoad(loadIndex)
+    }
+
+    // One shoe of the brake: a red quarter arc facing the pulley from one side
+    component BrakeShoe: Canvas {
+        id: shoe
+
+        // +1 for the right shoe, -1 for the left one
+        property int side: 1
+        property real arcStart
+        property real arcEnd
+        property var d: 10
+        readonly property real closedX: pendulum.x + pendulum.width / 2 - width / 2
+
+        function brake(brakestate) {
+            if (brakestate === true)
+                x = closedX
+            else
+                x = closedX + side * d
+        }
+
+        width: 70
+        height: 50
+        x: closedX + side * d
+        anchors.verticalCenter: pendulum.verticalCenter
+        onPaint: {
+            var ctx = getContext("2d")
+            ctx.lineWidth = 4
+            ctx.strokeStyle = "red"
+            ctx.beginPath()
+            ctx.arc(width / 2, height / 2, root.pulleyRadius + 3, arcStart, arcEnd, false)
+            ctx.stroke()
+        }
+    }
+
+    Item {
+        id: root
+
+        property int pulleyRadius: 21
+        property real pulleyMass: 30
+        property int stickLength: 90
+        property int stickDiameter: 6
+        property real stickMass: 60
+        property int cylLength: 24
+        property int cylDiameter: 21
+        property real cylMass: 200
+        property int shelfLeftX: 500
+        property int threadLength: 400
+        property int threadCurrentLengt: 0
+        property real alpha: 0
+
+        x: 0
+        y: 0
+        width: parent.width
+        height: parent.height
+        Component.onCompleted: arrangeloads()
+
+        // Shelf with its glow
+        RectangularGlow {
+            id: effect
+            x: 490
+            y: 130
+            width: 460
+            height: 20
+            glowRadius: 10
+            spread: 0.2
+            color: "gray"
+        }
+        Rectangle {
+            id: shelf
+            x: 490
+            y: 130
+            width: 460
+            height: 20
+            color: "darkseagreen"
+            radius: 4
+        }
+
+        // Control panel
+        Column {
+            x: 500
+            y: 200
+            spacing: 20
+            width: root.width / 2
+
+            Row {
+                spacing: 30
+
+                PanelButton {
+                    id: startButton
+                    text: "Start"
+                    contentItem: PanelLabel {
+                        id: startButtonText
+                        text: startButton.text
+                    }
+                    onActivated: {
+                        mainTimer.running = !mainTimer.running
+                        startButton.text = mainTimer.running ? "Stop " : "Resume "
+                    }
+                }
+                PanelButton {
+                    id: resetButton
+                    text: "Reset"
+                    contentItem: PanelLabel {
+                        id: resetButtonText
+                        text: qsTr("Reset")
+                    }
+                    onActivated: reset()
+                }
+                PanelButton {
+                    id: quitButton
+                    text: "Quit"
+                    contentItem: PanelLabel {
+                        id: quitButtonText
+                        text: qsTr(quitButton.text)
+                    }
+                    onActivated: appwindow.close()
+                }
+                PanelButton {
+                    id: helpButton
+                    text: "Help >>"
+                    contentItem: PanelLabel {
+                        id: helpButtonText
+                        text: parent.text
+                    }
+                    onActivated: Qt.openUrlExternally(helpPageUrl)
+                }
+            }
+
+            RowLayout {
+                spacing: 30
+
+                Text {
+                    id: timerLabel
+                    text: qsTr("Timer (sec):")
+                }
+                Rectangle {
+                    id: watchFrame
+                    color: "black"
+                    radius: 10
+                    antialiasing: true
+                    width: childrenRect.width
+                    height: childrenRect.height
+
+                    Text {
+                        id: watch
+                        text: "0.0"
+                        font.pointSize: 18
+                        color: "lightgreen"
+                        width: 120
+                        leftPadding: 10
+                        rightPadding: 10
+                        horizontalAlignment: Text.AlignRight
+                        renderType: Text.QtRendering
+                        antialiasing: true
+                        smooth: true
+
+                        Rectangle {
+                            width: watchFrame.width
+                            height: watchFrame.height
+                            radius: 10
+                            opacity: 0.8
+                            border.color: "darkgreen"
+                            border.width: 3
+                            gradient: Gradient {
+                                GradientStop { position: 0.0; color: "lightgreen" }
+                                GradientStop { position: 0.5; color: "transparent" }
+                                GradientStop { position: 1.0; color: "darkgreen" }
+                            }
+                        }
+                    }
+                }
+            }
+
+            RowLayout {
+                spacing: 20
+
+                Text {
+                    id: cylinderpositiontext
+                    text: "Cylinder location:"
+                }
+                Slider {
+                    id: cylinderposition
+
+                    property var setValue: function (val) {
+                        cylinderposition.value = val
+                    }
+
+                    width: root.stickLength
+                    from: root.pulleyRadius
+                    to: root.stickLength + root.pulleyRadius - root.cylLength
+                    value: 50
+                    onValueChanged: {
+                        halt()
+                        pendulum.cylX = value
+                        pendulum.requestPaint()
+                        mainTimer.time = 0
+                        showTime()
+                        cylinderpositionvalue.text = (value / 3).toFixed(2) + "cm"
+                    }
+                }
+                Text {
+                    id: cylinderpositionvalue
+                    text: (cylinderposition.value / 3).toFixed(2) + "cm"
+                }
+            }
+
+            Rectangle {
+                id: instructionsBox
+                width: 480
+                height: 250
+                color: "cornsilk"
+                radius: 10
+
+                // The instructions shrink to fit the box when the desktop's
+                // font is too large for it; they never grow past that font
+                ColumnLayout {
+                    anchors.fill: parent
+                    spacing: 10
+
+                    Text {
+                        id: title
+                        color: "darkslategray"
+                        font.pixelSize: 20
+                        padding: 10
+                        horizontalAlignment: Text.AlignHCenter
+                        text: qsTr("Instuctions:")
+                    }
+                    Text {
+                        id: instruction
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        color: "darkslategray"
+                        padding: 15
+                        fontSizeMode: Text.Fit
+                        minimumPixelSize: 6
+                        minimumPointSize: 5
+                        text: qsTr("1. Drag and hang 50g loads to the hook fixed bottom end of the thread. \n\n"
+                                   + "2. Drag the wooden ruler to the appropriate location.\n\n"
+                                   + "3. Adjust moment of inertia of the pendulum by changing cylinder location\n\n"
+                                   + "4. Push the Start/Resume button and wait...\n\n"
+                                   + "5. Push the Stop button when load reaches desired position.\n\n"
+                                   + "6. Push the Reset button for the next experiment. Repeat from step 1.\n\n"
+                                   + "7. Push the Help>> button for the pendulum's parameters and experiment form.")
+                    }
+                }
+            }
+
+            RowLayout {
+                spacing: 30
+
+                Button {
+                    id: callAbout
+                    text: "About the Software >>"
+                    onClicked: mydialog.show()
+                }
+            }
+        }
+
+        // Rotating cross: pulley, axle, four sticks and their cylinders
+        Canvas {
+            id: pendulum
+
+            property int cylX: 50
+
+            x: 120
+            y: 10
+            width: 2 * (root.stickLength + root.pulleyRadius) + 20
+            height: 2 * (root.stickLength + root.pulleyRadius) + 20
+            transform: Rotation {
+                origin.x: pendulum.width / 2
+                origin.y: pendulum.height / 2
+                angle: root.alpha
+            }
+            onPaint: {
+                var ctx = getContext("2d")
+                ctx.fillStyle = "white"
+                ctx.strokeStyle = "lightblue"
+                ctx.lineWidth = 3
+                ctx.fillRect(0, 0, width, height)
+                ctx.shadowColor = "gray"
+                ctx.shadowOffsetX = 2
+                ctx.shadowOffsetY = 2
+                ctx.shadowBlur = 10
+                ctx.save()
+                ctx.translate(width / 2, height / 2)
+                // pulley rim
+                ctx.beginPath()
+                ctx.arc(0, 0, root.pulleyRadius, 0, 2 * Math.PI, false)
+                ctx.stroke()
+                // axle
+                ctx.strokeStyle = "darkgray"
+                ctx.lineWidth = 3
+                ctx.beginPath()
+                ctx.arc(0, 0, 3, 0, 2 * Math.PI, false)
+                ctx.stroke()
+                // sticks and cylinders; the turns add up to 0, 90, 270 and 180 degrees
+                ctx.strokeStyle = "lightblue"
+                ctx.lineWidth = 3
+                var shading = ctx.createLinearGradient(0, 0, 0, 20)
+                shading.addColorStop(0, "blue")
+                shading.addColorStop(0.5, "lightsteelblue")
+                shading.addColorStop(1, "blue")
+                ctx.fillStyle = shading
+                for (var i = 0; i < 4; i++) {
+                    ctx.beginPath()
+                    ctx.rotate(Math.PI / 2 * i)
+                    ctx.moveTo(root.pulleyRadius, 0)
+                    ctx.lineTo(root.pulleyRadius + root.stickLength, 0)
+                    ctx.stroke()
+                    ctx.fillRect(cylX, -root.cylDiameter / 2, root.cylLength, root.cylDiameter)
+                }
+                // outline of the pulley
+                ctx.beginPath()
+                ctx.strokeStyle = "darkorange"
+                ctx.lineWidth = 1
+                ctx.arc(0, 0, root.pulleyRadius + 1, 0, 2 * Math.PI, false)
+                ctx.stroke()
+                ctx.restore()
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: {
+                    halt()
+                    var d = Math.sqrt(Math.pow(mouseX - pendulum.width / 2, 2)
+                                      + Math.pow(mouseY - pendulum.height / 2, 2))
+                    if (d > root.pulleyRadius && d < root.pulleyRadius + root.stickLength - root.cylLength) {
+                        pendulum.cylX = d
+                        cylinderposition.setValue(pendulum.cylX)
+                    }
+                    pendulum.requestPaint()
+                }
+            }
+        }
+
+        // Wooden ruler, dragged beside the thread
+        Canvas {
+            id: ruler
+            x: 60
+            y: 80
+            width: 50
+            height: 510
+            antialiasing: true
+            smooth: true
+            renderTarget: Canvas.Image
+            onPaint: {
+                var ctx = getContext("2d")
+                ctx.strokeStyle = "white"
+                ctx.font = "12px sans-serif"
+                ctx.beginPath()
+                for (var y = 0; y <= height; y += 30) {
+                    ctx.moveTo(width / 2, y)
+                    ctx.lineTo(width, y)
+                    ctx.moveTo(width / 2 + 10, y + 15)
+                    ctx.lineTo(width, y + 15)
+                    if (y !== 0)
+                        ctx.text(String(y / 3), width / 2 - 23, y + 4)
+                }
+                ctx.fillStyle = "orange"
+                ctx.fillRect(0, 0, width, height)
+                ctx.stroke()
+                ctx.fillStyle = "black"
+                ctx.font = "bold 10px sans-serif"
+                ctx.beginPath()
+                ctx.translate(width / 2, height / 2)
+                ctx.rotate(-Math.PI / 2)
+                ctx.textBaseline = "middle"
+                ctx.textAlign = "center"
+                ctx.fillText("Wooden Ruler (170cm)", 0, 0)
+            }
+
+            MouseArea {
+                id: rulermouse
+                anchors.fill: parent
+                drag.target: ruler
+                drag.minimumX: root.width / 20
+                drag.maximumX: root.width / 2.5
+                drag.minimumY: root.height / 4
+                drag.maximumY: root.height * 4 / 5
+            }
+        }
+
+        // Thread, hanging from the right edge of the pulley
+        Rectangle {
+            id: thread
+            x: pendulum.x + pendulum.width / 2 + root.pulleyRadius
+            y: pendulum.y + pendulum.height / 2
+            width: 1
+            height: 100 + root.threadCurrentLengt
+            color: "darkorange"
+        }
+
+        // Brake shoes, closed on the pulley while the experiment is stopped
+        BrakeShoe {
+            id: brake_right_shoe
+            side: 1
+            arcStart: 1.75 * Math.PI
+            arcEnd: 0.25 * Math.PI
+        }
+        BrakeShoe {
+            id: brake_left_shoe
+            side: -1
+            arcStart: 0.75 * Math.PI
+            arcEnd: 1.25 * Math.PI
+        }
+
+        // The five 50 g loads
+        Image {
+            id: load0
+            source: "load50g.png"
+            x: thread.x - load0.width / 2
+            y: thread.y + thread.height
+
+            LoadArea {
+                id: load0mousearea
+                loadIndex: 0
+            }
+        }
+        Image {
+            id: load1
+            source: "load50g.png"
+
+            LoadArea {
+                id: load1mousearea
+                loadIndex: 1
+            }
+        }
+        Image {
+            id: load2
+            source: "load50g.png"
+
+            LoadArea {
+                id: load2mousearea
+                loadIndex: 2
+            }
+        }
+        Image {
+            id: load3
+            source: "load50g.png"
+
+            LoadArea {
+                id: load3mousearea
+                loadIndex: 3
+            }
+        }
+        Image {
+            id: load4
+            source: "load50g.png"
+
+            LoadArea {
+                id: load4mousearea
+                loadIndex: 4
+            }
+        }
+    }
+
+    // Hook at the thread's end, drawn over everything in the scene
+    Rectangle {
+        id: hook
+        x: thread.x - hook.width / 2
+        y: thread.y + thread.height
+        width: 10
+        height: 10
+        radius: 5
+        color: "lightblue"
+        border.color: "black"
+        border.width: 2
+    }
+
+    // Housekeeping: the lowest-load lock and the brake, twice a second
+    Timer {
+        id: unlocklowestload
+        interval: 500
+        running: true
+        repeat: true
+        onTriggered: {
+            unlockLowest()
+            brake_left_shoe.brake(!mainTimer.running)
+            brake_right_shoe.brake(!mainTimer.running)
+        }
+    }
+
+    // Simulation clock: one step of 0.05 simulated seconds per tick
+    Timer {
+        id: mainTimer
+
+        property var time: 0
+        property var dt: 0.05
+        property var omega: 0
+        property var d_omega: 0
+        property var d_alpha: 0
+        property var g: 9.81
+        property var m_0: 0
+        property var im: 0
+        property var r: 0
+        property var epsilon: 0
+        property var getEpsilon: function () {
+            m_0 = getTotalMass()
+            im = getInertialMoment()
+            r = 0.01 * root.pulleyRadius / 3
+            epsilon = m_0 * g * r / (im + m_0 * r * r)
+            return epsilon
+        }
+
+        interval: 50
+        running: false
+        repeat: true
+        onTriggered: {
+            time = time + dt
+            var e = getEpsilon()
+            d_omega = (180 / Math.PI) * e * dt
+            omega = omega + d_omega
+            d_alpha = (omega + d_omega / 2) * dt
+            showTime()
+            root.alpha = root.alpha + d_alpha
+            root.threadCurrentLengt = root.alpha * Math.PI / 180 * root.pulleyRadius
+            if (thread.height > root.threadLength) {
+                running = false
+                startButton.enabled = false
+            }
+        }
+    }
+
+    // About window, opened from the panel
+    Window {
+        id: mydialog
+        width: 500
+        height: 300
+        title: "About"
+
+        // The whole content shrinks to fit the window when the desktop's
+        // font makes it larger than the window
+        RowLayout {
+            id: rowlt
+            spacing: 10
+            transformOrigin: Item.TopLeft
+            scale: Math.min(1, mydialog.width / implicitWidth, mydialog.height / implicitHeight)
+
+            Image {
+                id: logo
+                source: "drenvik_pendulum.png"
+                width: 10
+                height: 150
+                scale: 0.8
+            }
+            ColumnLayout {
+                spacing: 20
+
+                Text {
+                    id: softwarename
+                    text: "Drenvik Pendulum 1.1"
+                    font.pixelSize: 22
+                    font.bold: true
+                    color: "navy"
+                }
+                Text {
+                    id: linktomakersite
+                    text: qsTr("<a href='" + makerSiteUrl + "'>" + " " + makerSiteUrl.replace(/^[a-z]+:\/\//, "")
+                               + "</a>")
+                    onLinkHovered: font.bold = !font.bold
+                    onLinkActivated: Qt.openUrlExternally(link)
+                }
+                Text {
+                    id: copyright
+                    text: qsTr(" Built on September 2020" + "\n\n Copyright (C) 2020 the Drenvik Pendulum authors")
+                }
+                Text {
+                    id: license
+                    text: qsTr("This software is provided AS IS, without warranty" + "\nof any kind, including the warranty of design, "
+                               + "\nmerchantability and fitness for a particular " + "\npurpose.")
+                }
+                Button {
+                    id: dialogclosebutton
+                    text: qsTr("Ok")
+
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: mydialog.close()
+                    }
+                }
+            }
+        }
+    }
+}

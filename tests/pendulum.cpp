@@ -1,0 +1,169 @@
+#include "pendulum.h"
+
+#include "document.h"
+
+#include <QGuiApplication>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace {
+// The document open at the moment, to which printed messages are charged.
+Pendulum *g_listening = nullptr;
+} // namespace
+
+Pendulum::Pendulum() = default;
+
+Pendulum::~Pendulum() { close(); }
+
+void Pendulum::collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (g_listening && type != QtDebugMsg && type != QtInfoMsg)
+        g_listening->m_problems << message;
+    if (g_listening && g_listening->m_previousHandler)
+        g_listening->m_previousHandler(type, context, message);
+}
+
+bool Pendulum::open()
+{
+    m_problems.clear();
+    g_listening = this;
+    m_previousHandler = qInstallMessageHandler(&Pendulum::collect);
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    QObject::connect(m_engine.get(), &QQmlEngine::warnings, m_engine.get(),
+                     [this](const QList<QQmlError> &errors) {
+                         for (const QQmlError &error : errors)
+                             m_problems << error.toString();
+                     });
+    m_engine->load(QUrl(QString::fromLatin1(kDocumentUrl)));
+    if (m_engine->rootObjects().isEmpty())
+        return false;
+    m_root = m_engine->rootObjects().constFirst();
+    m_window = qobject_cast<QQuickWindow *>(m_root);
+    if (!m_window || !QTest::qWaitForWindowExposed(m_window))
+        return false;
+    // Let the first frame, and with it the first paint of every canvas, happen.
+    QTest::qWait(50);
+    return true;
+}
+
+void Pendulum::close()
+{
+    if (m_held != Qt::NoButton && m_window)
+        QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, m_lastPointer.toPoint());
+    m_held = Qt::NoButton;
+    m_engine.reset();
+    m_window = nullptr;
+    m_root = nullptr;
+    if (g_listening == this) {
+        qInstallMessageHandler(m_previousHandler);
+        g_listening = nullptr;
+    }
+}
+
+QVariant Pendulum::eval(const QString &expression)
+{
+    QQmlExpression expr(qmlContext(m_root), m_root, expression);
+    const QVariant result = expr.evaluate();
+    if (expr.hasError())
+        m_problems << QStringLiteral("%1: %2").arg(expression, expr.error().toString());
+    return result;
+}
+
+QQuickItem *Pendulum::item(const QString &expression)
+{
+    return qobject_cast<QQuickItem *>(object(expression));
+}
+
+void Pendulum::tick(const QString &timer, int count)
+{
+    for (int i = 0; i < count; ++i)
+        eval(timer + QStringLiteral(".triggered()"));
+}
+
+void Pendulum::click(QPointF at, Qt::MouseButton button)
+{
+    hover(at);
+    QTest::mouseClick(m_window, button, Qt::NoModifier, at.toPoint());
+    m_lastPointer = at;
+}
+
+void Pendulum::press(QPointF at)
+{
+    hover(at);
+    QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, at.toPoint());
+    m_held = Qt::LeftButton;
+    m_lastPointer = at;
+}
+
+void Pendulum::moveTo(QPointF at)
+{
+    QTest::mouseMove(m_window, at.toPoint());
+    m_lastPointer = at;
+}
+
+void Pendulum::release(QPointF at)
+{
+    QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, at.toPoint());
+    m_held = Qt::NoButton;
+    m_lastPointer = at;
+}
+
+void Pendulum::hover(QPointF at)
+{
+    if (m_held == Qt::NoButton)
+        QTest::mouseMove(m_window, at.toPoint());
+    m_lastPointer = at;
+}
+
+void Pendulum::drag(QPointF from, QPointF to, int steps)
+{
+    press(from);
+    // A first small move crosses the drag threshold without moving anything.
+    moveTo(from + QPointF(0, 12));
+    for (int i = 1; i <= steps; ++i)
+        moveTo(from + (to - from) * i / steps);
+    release(to);
+}
+
+void Pendulum::dragLoadTo(int index, QPointF topLeft)
+{
+    const QString load = QStringLiteral("load%1").arg(index);
+    const QPointF grip(20, 20);
+    const QPointF from = QPointF(number(load + ".x"), number(load + ".y")) + grip;
+    press(from);
+    moveTo(from + QPointF(0, 12));
+    // The move that crosses the threshold moves nothing; the rest move the
+    // load by the pointer's delta, so aim the pointer where the grip must go
+    // and correct for whatever the first moves took.
+    for (int i = 1; i <= 12; ++i)
+        moveTo(from + (topLeft + grip - from) * i / 12);
+    const QPointF at(number(load + ".x"), number(load + ".y"));
+    const QPointF pointer = m_lastPointer + (topLeft - at);
+    moveTo(pointer);
+    release(pointer);
+}
+
+QPointF Pendulum::centreOf(const QString &id)
+{
+    QQuickItem *it = item(id);
+    return it->mapToScene(QPointF(it->width() / 2, it->height() / 2));
+}
+
+QImage Pendulum::grab() { return m_window->grabWindow(); }
+
+QColor Pendulum::pixel(const QImage &image, QPointF at) const
+{
+    const qreal ratio = image.devicePixelRatio();
+    return image.pixelColor((at * ratio).toPoint());
+}
+
+void PendulumTest::init() { QVERIFY2(p.open(), qPrintable(p.problems().join('\n'))); }
+
+void PendulumTest::cleanup()
+{
+    const QStringList problems = p.problems();
+    p.close();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+}

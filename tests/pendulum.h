@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QObject>
+#include <QPointF>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStringList>
+#include <QVariant>
+#include <QtTest>
+#include <memory>
+
+// The real program's document, loaded from the embedded resources as the host
+// loads it, with helpers to read and write it through its own context, to send
+// real pointer events to its window and to grab what it shows.
+class Pendulum
+{
+public:
+    Pendulum();
+    ~Pendulum();
+
+    // Loads the document and waits until the main window is exposed.
+    bool open();
+    void close();
+
+    QQuickWindow *window() const { return m_window; }
+    QObject *root() const { return m_root; }
+
+    // Evaluates a JavaScript expression in the document's context, where every
+    // id and every function of the main window is in scope.
+    QVariant eval(const QString &expression);
+    double number(const QString &expression) { return eval(expression).toDouble(); }
+    QString text(const QString &expression) { return eval(expression).toString(); }
+    bool truth(const QString &expression) { return eval(expression).toBool(); }
+    QObject *object(const QString &expression) { return eval(expression).value<QObject *>(); }
+    QQuickItem *item(const QString &expression);
+
+    // Runs the timer's handler once, as one of its ticks would.
+    void tick(const QString &timer, int count = 1);
+
+    // Real pointer events on the main window, in scene coordinates.
+    void click(QPointF at, Qt::MouseButton button = Qt::LeftButton);
+    void press(QPointF at);
+    void moveTo(QPointF at);
+    void release(QPointF at);
+    void hover(QPointF at);
+    // Press, move in small steps past the drag threshold, release.
+    void drag(QPointF from, QPointF to, int steps = 12);
+    // Drags the load from its middle so that its top-left corner ends near
+    // the given point.
+    void dragLoadTo(int index, QPointF topLeft);
+
+    // The centre of an item in scene coordinates.
+    QPointF centreOf(const QString &id);
+
+    QImage grab();
+    QColor pixel(const QImage &image, QPointF at) const;
+
+    // Every warning or error printed while the document was open, and each
+    // error of an evaluated expression.
+    QStringList problems() const { return m_problems; }
+    void forgetProblems() { m_problems.clear(); }
+
+private:
+    static void collect(QtMsgType type, const QMessageLogContext &context, const QString &message);
+
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+    QObject *m_root = nullptr;
+    QStringList m_problems;
+    QtMessageHandler m_previousHandler = nullptr;
+    Qt::MouseButtons m_held = Qt::NoButton;
+    QPointF m_lastPointer;
+};
+
+// Base of every test of the document: a fresh program for each test function,
+// and a failure for any warning it printed.
+class PendulumTest : public QObject
+{
+    Q_OBJECT
+protected:
+    Pendulum p;
+
+protected slots:
+    void init();
+    void cleanup();
+};
+
+// The tests start the GUI application as the host does.
+#define PENDULUM_TEST_MAIN(TestClass)                                                              \
+    int main(int argc, char *argv[])                                                               \
+    {                                                                                              \
+        QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);                         \
+        QGuiApplication app(argc, argv);                                                           \
+        TestClass test;                                                                            \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }

@@ -1,0 +1,238 @@
+// The main window, the apparatus frame and the rotating cross.
+#include "pendulum.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+
+namespace {
+const QPointF kPulleyCentre(241, 131);
+
+bool isPlainBlue(const QColor &c) { return c.blue() > 220 && c.red() < 30 && c.green() < 30; }
+bool isShadedBlue(const QColor &c) { return c.blue() > 220 && c.red() > 50 && c.green() > 50; }
+} // namespace
+
+class SceneTest : public PendulumTest
+{
+    Q_OBJECT
+private slots:
+    void defaults_data();
+    void defaults();
+    void integerParameters_data();
+    void integerParameters();
+    void threadFollowsUnwoundLength_data();
+    void threadFollowsUnwoundLength();
+    void windowAndStacking();
+    void coloursOfTheScene_data();
+    void coloursOfTheScene();
+    void crossClick_data();
+    void crossClick();
+    void clickFollowsTheTurnedCross_data();
+    void clickFollowsTheTurnedCross();
+    void turningNeverRepaints();
+};
+
+void SceneTest::defaults_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<double>("expected");
+    const QList<QPair<const char *, double>> rows = {
+        {"appwindow.width", 1000},   {"appwindow.height", 700},  {"root.x", 0},
+        {"root.y", 0},               {"root.width", 1000},       {"root.height", 700},
+        {"root.pulleyRadius", 21},   {"root.pulleyMass", 30},    {"root.stickLength", 90},
+        {"root.stickDiameter", 6},   {"root.stickMass", 60},     {"root.cylLength", 24},
+        {"root.cylDiameter", 21},    {"root.cylMass", 200},      {"root.shelfLeftX", 500},
+        {"root.threadLength", 400},  {"root.threadCurrentLengt", 0}, {"root.alpha", 0},
+        {"pendulum.x", 120},         {"pendulum.y", 10},         {"pendulum.width", 242},
+        {"pendulum.height", 242},    {"pendulum.cylX", 50},      {"thread.x", 262},
+        {"thread.y", 131},           {"thread.width", 1},        {"thread.height", 100},
+        {"thread.y + thread.height", 231}, {"hook.x", 257},      {"hook.y", 231},
+        {"hook.x + hook.width", 267}, {"hook.y + hook.height", 241}, {"hook.radius", 5},
+        {"effect.x", 490},           {"effect.y", 130},          {"effect.width", 460},
+        {"effect.height", 20},       {"effect.glowRadius", 10},  {"shelf.x", 490},
+        {"shelf.y", 130},            {"shelf.width", 460},       {"shelf.height", 20},
+        {"shelf.radius", 4},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.first) << QString::fromLatin1(row.first) << row.second;
+}
+
+void SceneTest::defaults()
+{
+    QFETCH(QString, expression);
+    QFETCH(double, expected);
+    QCOMPARE(p.number(expression), expected);
+}
+
+void SceneTest::integerParameters_data()
+{
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<double>("readBack");
+    QTest::newRow("pulleyRadius") << "root.pulleyRadius" << 20.0;
+    QTest::newRow("stickLength") << "root.stickLength" << 20.0;
+    QTest::newRow("stickDiameter") << "root.stickDiameter" << 20.0;
+    QTest::newRow("cylLength") << "root.cylLength" << 20.0;
+    QTest::newRow("cylDiameter") << "root.cylDiameter" << 20.0;
+    QTest::newRow("shelfLeftX") << "root.shelfLeftX" << 20.0;
+    QTest::newRow("threadLength") << "root.threadLength" << 20.0;
+    QTest::newRow("threadCurrentLengt") << "root.threadCurrentLengt" << 20.0;
+    QTest::newRow("cylX") << "pendulum.cylX" << 20.0;
+    QTest::newRow("pulleyMass is real") << "root.pulleyMass" << 20.7;
+    QTest::newRow("stickMass is real") << "root.stickMass" << 20.7;
+    QTest::newRow("cylMass is real") << "root.cylMass" << 20.7;
+    QTest::newRow("alpha is real") << "root.alpha" << 20.7;
+}
+
+void SceneTest::integerParameters()
+{
+    QFETCH(QString, property);
+    QFETCH(double, readBack);
+    p.eval(property + " = 20.7");
+    QCOMPARE(p.number(property), readBack);
+}
+
+void SceneTest::threadFollowsUnwoundLength_data()
+{
+    QTest::addColumn<double>("unwound");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<bool>("pastLimit");
+    QTest::newRow("300: at the limit") << 300.0 << 400.0 << false;
+    QTest::newRow("301: past the limit") << 301.0 << 401.0 << true;
+    QTest::newRow("12.9 keeps whole pixels") << 12.9 << 112.0 << false;
+}
+
+void SceneTest::threadFollowsUnwoundLength()
+{
+    QFETCH(double, unwound);
+    QFETCH(double, height);
+    QFETCH(bool, pastLimit);
+    p.eval(QStringLiteral("root.threadCurrentLengt = %1").arg(unwound));
+    QCOMPARE(p.number("thread.height"), height);
+    QCOMPARE(p.truth("thread.height > root.threadLength"), pastLimit);
+    QCOMPARE(p.number("hook.y"), 131 + height);
+    QCOMPARE(p.number("hook.x"), 257.0);
+    p.eval("root.threadCurrentLengt = 0");
+    QCOMPARE(p.number("hook.y"), 231.0);
+}
+
+void SceneTest::windowAndStacking()
+{
+    QCOMPARE(p.text("appwindow.title"), QStringLiteral("Drenvik Pendulum"));
+    QVERIFY(p.window()->isVisible());
+    QCOMPARE(p.window()->size(), QSize(1000, 700));
+    // Back to front: root's children, then the hook over everything.
+    const QStringList order = {"effect", "shelf", "pendulum", "ruler", "thread", "brake_right_shoe",
+                               "brake_left_shoe", "load0", "load1", "load2", "load3", "load4"};
+    QQuickItem *root = p.item("root");
+    const QList<QQuickItem *> children = root->childItems();
+    int last = -1;
+    for (const QString &id : order) {
+        const int at = children.indexOf(p.item(id));
+        QVERIFY2(at > last, qPrintable(id));
+        last = at;
+    }
+    QCOMPARE(children.size(), order.size() + 1); // and the panel, right after the shelf
+    QCOMPARE(children.at(2)->x(), 500.0);
+    const QList<QQuickItem *> content = p.item("appwindow.contentItem")->childItems();
+    QCOMPARE(content.constLast(), p.item("hook"));
+    QCOMPARE(content.constFirst(), root);
+}
+
+void SceneTest::coloursOfTheScene_data()
+{
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("shelf") << QPointF(700, 142) << QColor("darkseagreen");
+    QTest::newRow("thread") << QPointF(262, 200) << QColor("darkorange");
+    QTest::newRow("hook") << QPointF(262, 236) << QColor("lightblue");
+    QTest::newRow("hook border") << QPointF(262, 239) << QColor("black");
+    QTest::newRow("stick") << QPointF(345, 131) << QColor("lightblue");
+    QTest::newRow("canvas face") << QPointF(130, 20) << QColor("white");
+}
+
+void SceneTest::coloursOfTheScene()
+{
+    QFETCH(QPointF, at);
+    QFETCH(QColor, colour);
+    const QColor seen = p.pixel(p.grab(), at);
+    QVERIFY2(qAbs(seen.red() - colour.red()) < 24 && qAbs(seen.green() - colour.green()) < 24 &&
+                 qAbs(seen.blue() - colour.blue()) < 24,
+             qPrintable(seen.name() + " for " + colour.name()));
+}
+
+void SceneTest::crossClick_data()
+{
+    QTest::addColumn<QPointF>("offset");
+    QTest::addColumn<int>("cylX");
+    QTest::newRow("on the rim: 21 px") << QPointF(21, 0) << 50;
+    QTest::newRow("band's outer end: 87 px") << QPointF(87, 0) << 50;
+    QTest::newRow("40.8 px stores 40") << QPointF(-39, 12) << 40;
+    QTest::newRow("between sticks, 60.1 px") << QPointF(-42, -43) << 60;
+    QTest::newRow("just inside the band, 86 px") << QPointF(0, 86) << 86;
+    QTest::newRow("just inside the band, 22 px") << QPointF(0, -22) << 22;
+    QTest::newRow("corner beyond the sticks") << QPointF(115, 115) << 50;
+}
+
+void SceneTest::crossClick()
+{
+    QFETCH(QPointF, offset);
+    QFETCH(int, cylX);
+    QSignalSpy paints(p.object("pendulum"), SIGNAL(paint(QRect)));
+    p.click(kPulleyCentre + offset);
+    QCOMPARE(p.number("pendulum.cylX"), double(cylX));
+    QTRY_VERIFY(paints.count() >= 1);
+    QTest::qWait(50);
+    QCOMPARE(paints.count(), 1);
+    // The cylinders are drawn where they now stand on the right stick (past
+    // the brake shoe that stands over their inner end at 22 px).
+    const QImage shown = p.grab();
+    QVERIFY(isPlainBlue(p.pixel(shown, kPulleyCentre + QPointF(cylX + 20, -6))));
+    QVERIFY(isShadedBlue(p.pixel(shown, kPulleyCentre + QPointF(cylX + 20, 6))));
+}
+
+void SceneTest::clickFollowsTheTurnedCross_data()
+{
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<bool>("reaches");
+    // Turned by 45 degrees, the square's corners lie on the axes, 171 px out.
+    QTest::newRow("corner of the turned square") << kPulleyCentre + QPointF(160, 0) << true;
+    QTest::newRow("corner of the unturned square") << QPointF(126, 16) << false;
+}
+
+void SceneTest::clickFollowsTheTurnedCross()
+{
+    QFETCH(QPointF, at);
+    QFETCH(bool, reaches);
+    p.eval("root.alpha = 45");
+    QTest::qWait(50);
+    QSignalSpy paints(p.object("pendulum"), SIGNAL(paint(QRect)));
+    p.click(at);
+    QTest::qWait(100);
+    QCOMPARE(paints.count(), reaches ? 1 : 0);
+}
+
+void SceneTest::turningNeverRepaints()
+{
+    QSignalSpy paints(p.object("pendulum"), SIGNAL(paint(QRect)));
+    const QImage before = p.grab();
+    QVERIFY(isPlainBlue(p.pixel(before, kPulleyCentre + QPointF(62, -6))));
+    // The cylinders are shaded alike relative to their own sticks: the turns
+    // that add up put the plain half of each on a different side.
+    QVERIFY(isShadedBlue(p.pixel(before, kPulleyCentre + QPointF(62, 6))));
+    QVERIFY(isPlainBlue(p.pixel(before, kPulleyCentre + QPointF(5, 62))));
+    QVERIFY(isShadedBlue(p.pixel(before, kPulleyCentre + QPointF(-5, 62))));
+    QVERIFY(isPlainBlue(p.pixel(before, kPulleyCentre + QPointF(-62, 6))));
+    QVERIFY(isShadedBlue(p.pixel(before, kPulleyCentre + QPointF(-62, -6))));
+    QVERIFY(isPlainBlue(p.pixel(before, kPulleyCentre + QPointF(-5, -62))));
+    QVERIFY(isShadedBlue(p.pixel(before, kPulleyCentre + QPointF(5, -62))));
+
+    p.eval("root.alpha = 90");
+    QTest::qWait(100);
+    const QImage turned = p.grab();
+    // A quarter turn clockwise carries the right stick's cylinder down.
+    QVERIFY(isPlainBlue(p.pixel(turned, kPulleyCentre + QPointF(6, 62))));
+    QVERIFY(isShadedBlue(p.pixel(turned, kPulleyCentre + QPointF(-6, 62))));
+    QCOMPARE(paints.count(), 0);
+}
+
+PENDULUM_TEST_MAIN(SceneTest)
+#include "tst_scene.moc"

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Sets up, builds and starts the program from the build folder, which holds
+# the window icon drenvik.ico.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+cd "$build_dir"
+exec ./drenvik-pendulum "$@"
