@@ -174,6 +174,15 @@ ApplicationWindow {
         height: parent.height
         drag.target: parent
         onReleased: releaseLoad(loadIndex)
+        // A lock that comes while the load is held cancels the press: the load
+        // stays where the pointer left it. A MouseArea keeps a press through
+        // its own enabled flag, so the load item itself lets go of the pointer.
+        onEnabledChanged: {
+            if (!enabled && pressed) {
+                parent.enabled = false
+                parent.enabled = true
+            }
+        }
     }
 
     // One shoe of the brake: a red quarter arc facing the pulley from one side

@@ -154,15 +154,19 @@ void HostTest::closingTheWindowEndsWithZero_data()
 {
     QTest::addColumn<bool>("withIcon");
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("icon in the working directory") << true << QStringList();
-    QTest::newRow("no icon there") << false << QStringList();
-    QTest::newRow("unknown arguments") << true << QStringList{"--frobnicate", "lesson.txt", "-x"};
+    QTest::addColumn<bool>("byQuitButton");
+    QTest::newRow("icon in the working directory") << true << QStringList() << false;
+    QTest::newRow("no icon there") << false << QStringList() << false;
+    QTest::newRow("unknown arguments") << true << QStringList{"--frobnicate", "lesson.txt", "-x"}
+                                       << false;
+    QTest::newRow("Quit button") << true << QStringList() << true;
 }
 
 void HostTest::closingTheWindowEndsWithZero()
 {
     QFETCH(bool, withIcon);
     QFETCH(QStringList, arguments);
+    QFETCH(bool, byQuitButton);
     QTemporaryDir folder;
     if (withIcon)
         QVERIFY(QFile::copy(kIcon, folder.filePath("drenvik.ico")));
@@ -176,7 +180,16 @@ void HostTest::closingTheWindowEndsWithZero()
     else
         QVERIFY(icons.isEmpty());
 
-    x.requestClose(window);
+    if (byQuitButton) {
+        // A real click on the Quit button, at its place in the window.
+        QTest::qWait(300);
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
+                                   {"mousemove", "--window", QString::number(window), "760", "214",
+                                    "click", "1"}),
+                 0);
+    } else {
+        x.requestClose(window);
+    }
     QVERIFY(process.waitForFinished(20000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);

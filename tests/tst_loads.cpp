@@ -1,0 +1,268 @@
+// The five 50 g loads: hanging them on the thread, the stack, the lock that
+// keeps only the lowest one removable, and the hanging mass.
+#include "pendulum.h"
+
+namespace {
+QString load(int i) { return QStringLiteral("load%1").arg(i); }
+QString area(int i) { return QStringLiteral("load%1mousearea").arg(i); }
+const QPointF kInTheZone(150, 300);
+} // namespace
+
+class LoadsTest : public PendulumTest
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void startOnTheShelf();
+    void drop_data();
+    void drop();
+    void stackOfFive();
+    void hangingMass_data();
+    void hangingMass();
+    void pressWithoutMoving();
+    void gapAfterRemovalBeforeTheTick();
+    void strandedLoad();
+    void nothingHangingPicksTheLastLoad();
+    void stackFollowsTheThread();
+    void zoneFollowsTheSceneWidth_data();
+    void zoneFollowsTheSceneWidth();
+
+private:
+    QPointF at(int i) { return {p.number(load(i) + ".x"), p.number(load(i) + ".y")}; }
+    void hang(int i) { p.dragLoadTo(i, kInTheZone); }
+    bool grabbable(int i) { return p.truth(area(i) + ".enabled"); }
+};
+
+void LoadsTest::init()
+{
+    PendulumTest::init();
+    // The lock's ticks come from the tests, one at a time.
+    p.eval("unlocklowestload.running = false");
+}
+
+void LoadsTest::startOnTheShelf()
+{
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(at(i), QPointF(500 + 100 * i, 100));
+        QVERIFY(grabbable(i));
+        QCOMPARE(p.number(area(i) + ".myPosition"), 0.0);
+        QCOMPARE(p.number(load(i) + ".width"), 40.0);
+        QCOMPARE(p.number(load(i) + ".height"), 30.0);
+    }
+    QCOMPARE(p.number("countHangedLoads()"), 0.0);
+    // The brass weights stand on the shelf.
+    const QColor brass = p.pixel(p.grab(), QPointF(736, 120));
+    QVERIFY2(brass.red() > 150 && brass.green() > 100 && brass.blue() < 120,
+             qPrintable(brass.name()));
+}
+
+void LoadsTest::drop_data()
+{
+    QTest::addColumn<int>("sceneWidth");
+    QTest::addColumn<QPointF>("topLeft");
+    QTest::addColumn<bool>("hangs");
+    QTest::newRow("well inside the zone") << 1000 << kInTheZone << true;
+    QTest::newRow("high up inside the zone") << 1000 << QPointF(40, 5) << true;
+    QTest::newRow("left edge just inside, most of it outside") << 1000 << QPointF(333, 400)
+                                                              << true;
+    QTest::newRow("exactly on the boundary") << 999 << QPointF(333, 400) << false;
+    QTest::newRow("just right of the boundary") << 1000 << QPointF(334, 400) << false;
+    QTest::newRow("on the panel") << 1000 << QPointF(700, 500) << false;
+}
+
+void LoadsTest::drop()
+{
+    QFETCH(int, sceneWidth);
+    QFETCH(QPointF, topLeft);
+    QFETCH(bool, hangs);
+    p.window()->resize(sceneWidth, 700);
+    QTRY_COMPARE(p.number("root.width"), double(sceneWidth));
+    p.dragLoadTo(2, topLeft);
+    if (hangs) {
+        QCOMPARE(at(2), QPointF(242, 231));
+        QCOMPARE(p.number(area(2) + ".myPosition"), 1.0);
+        QVERIFY(!grabbable(2));
+        QCOMPARE(p.number("countHangedLoads()"), 1.0);
+        // The hook covers the ring of the first load.
+        QCOMPARE(p.number("hook.y"), 231.0);
+    } else {
+        QCOMPARE(at(2), QPointF(700, 100));
+        QCOMPARE(p.number(area(2) + ".myPosition"), 0.0);
+        QVERIFY(grabbable(2));
+        QCOMPARE(p.number("countHangedLoads()"), 0.0);
+    }
+}
+
+void LoadsTest::stackOfFive()
+{
+    const int order[] = {3, 0, 4, 1, 2};
+    for (int n = 0; n < 5; ++n) {
+        hang(order[n]);
+        QCOMPARE(at(order[n]), QPointF(242, 231 + 30 * n));
+        QCOMPARE(p.number(area(order[n]) + ".myPosition"), double(n + 1));
+    }
+    QCOMPARE(p.number("getTotalMass()"), 0.25);
+
+    // From the next tick on only the load hung last can be taken off.
+    p.tick("unlocklowestload");
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(grabbable(i), i == 2);
+    p.drag(at(3) + QPointF(20, 20), QPointF(700, 600)); // locked: stays put
+    QCOMPARE(at(3), QPointF(242, 231));
+
+    // Taken off from the bottom, each goes back to its own shelf place.
+    for (int n = 4; n >= 0; --n) {
+        p.tick("unlocklowestload");
+        QVERIFY(grabbable(order[n]));
+        p.dragLoadTo(order[n], QPointF(600, 500));
+        QCOMPARE(at(order[n]), QPointF(500 + 100 * order[n], 100));
+    }
+    QCOMPARE(p.number("getTotalMass()"), 0.0);
+    QCOMPARE(p.number("mainTimer.m_0"), 0.0); // nothing ran
+}
+
+void LoadsTest::hangingMass_data()
+{
+    QTest::addColumn<int>("hung");
+    for (int n = 0; n <= 5; ++n)
+        QTest::newRow(qPrintable(QStringLiteral("%1 loads").arg(n))) << n;
+}
+
+void LoadsTest::hangingMass()
+{
+    QFETCH(int, hung);
+    for (int i = 0; i < hung; ++i)
+        hang(i);
+    QCOMPARE(p.number("countHangedLoads()"), double(hung));
+    QCOMPARE(p.number("getTotalMass()"), 0.05 * hung);
+}
+
+void LoadsTest::pressWithoutMoving()
+{
+    p.click(at(1) + QPointF(20, 20));
+    QCOMPARE(at(1), QPointF(600, 100));
+    QVERIFY(grabbable(1));
+
+    hang(0);
+    hang(1);
+    p.tick("unlocklowestload");
+    QVERIFY(grabbable(1));
+    // The lowest load hangs again at its own place and is locked until the tick.
+    p.click(at(1) + QPointF(20, 20));
+    QCOMPARE(at(1), QPointF(242, 261));
+    QCOMPARE(p.number(area(1) + ".myPosition"), 2.0);
+    QVERIFY(!grabbable(1));
+}
+
+void LoadsTest::gapAfterRemovalBeforeTheTick()
+{
+    hang(0);
+    hang(1);
+    p.tick("unlocklowestload");
+    hang(2); // position 3; load1 stays grabbable until the next tick
+    QVERIFY(grabbable(1));
+    p.dragLoadTo(1, QPointF(650, 450));
+    QCOMPARE(at(1), QPointF(600, 100));
+    QCOMPARE(at(0), QPointF(242, 231));
+    QCOMPARE(at(2), QPointF(242, 291)); // a gap of one load above it
+
+    hang(3); // three loads in the zone: drawn on the place of load2
+    QCOMPARE(p.number(area(3) + ".myPosition"), 3.0);
+    QCOMPARE(at(3), QPointF(242, 291));
+    p.tick("unlocklowestload");
+    QVERIFY(grabbable(3));
+    QVERIFY(!grabbable(2));
+
+    // The lowest load dropped again in the zone takes the count as its place.
+    p.dragLoadTo(3, QPointF(600, 500)); // back to the shelf
+    p.tick("unlocklowestload");
+    QVERIFY(grabbable(2));
+    p.dragLoadTo(2, kInTheZone);
+    QCOMPARE(p.number(area(2) + ".myPosition"), 2.0);
+    QCOMPARE(at(2), QPointF(242, 261));
+}
+
+void LoadsTest::strandedLoad()
+{
+    hang(0);
+    p.tick("unlocklowestload");
+    // Held inside the zone, above the hanging load, across a tick.
+    const QPointF grip = at(1) + QPointF(20, 20);
+    p.press(grip);
+    p.moveTo(grip + QPointF(0, 12));
+    for (int i = 1; i <= 10; ++i)
+        p.moveTo(grip + (QPointF(200, 220) - grip) * i / 10);
+    const QPointF held = at(1);
+    QVERIFY(held.x() < 1000.0 / 3 && held.y() < 231);
+    p.tick("unlocklowestload");
+    QVERIFY(!grabbable(1));
+    p.moveTo(QPointF(260, 400)); // the press was cancelled: nothing follows
+    p.release(QPointF(260, 400));
+    QCOMPARE(at(1), held);
+    QCOMPARE(p.number(area(1) + ".myPosition"), 0.0);
+    QCOMPARE(p.number("countHangedLoads()"), 2.0);
+    QCOMPARE(p.number("getTotalMass()"), 0.1);
+
+    // The next load counts it and hangs one place lower, leaving a gap.
+    hang(2);
+    QCOMPARE(at(2), QPointF(242, 291));
+    // Above the shelf's loads, it stays locked while they stand there.
+    p.tick("unlocklowestload");
+    QVERIFY(!grabbable(1));
+}
+
+void LoadsTest::nothingHangingPicksTheLastLoad()
+{
+    p.eval("load4mousearea.enabled = false; load2mousearea.enabled = false");
+    p.tick("unlocklowestload");
+    QVERIFY(grabbable(4));
+    QVERIFY(!grabbable(2)); // outside the zone nothing is touched
+    QVERIFY(grabbable(0));
+}
+
+void LoadsTest::stackFollowsTheThread()
+{
+    hang(4);
+    hang(0);
+    p.eval("root.threadCurrentLengt = 120");
+    QCOMPARE(at(4), QPointF(242, 351));
+    QCOMPARE(at(0), QPointF(242, 381));
+    p.eval("root.threadCurrentLengt = 0");
+    QCOMPARE(at(4), QPointF(242, 231));
+    QCOMPARE(at(0), QPointF(242, 261));
+}
+
+void LoadsTest::zoneFollowsTheSceneWidth_data()
+{
+    QTest::addColumn<int>("sceneWidth");
+    QTest::addColumn<int>("counted");
+    QTest::addColumn<bool>("hungLoadLocked");
+    QTest::addColumn<bool>("shelfLoad0Locked");
+    QTest::newRow("1000: the hung loads count") << 1000 << 2 << true << false;
+    QTest::newRow("727: the hanging place still inside") << 727 << 2 << true << false;
+    QTest::newRow("726: the hanging place outside") << 726 << 0 << false << false;
+    QTest::newRow("700") << 700 << 0 << false << false;
+    QTest::newRow("1600: load0's shelf place inside") << 1600 << 3 << true << true;
+}
+
+void LoadsTest::zoneFollowsTheSceneWidth()
+{
+    QFETCH(int, sceneWidth);
+    QFETCH(int, counted);
+    QFETCH(bool, hungLoadLocked);
+    QFETCH(bool, shelfLoad0Locked);
+    hang(3);
+    hang(4);
+    p.eval("load3mousearea.enabled = true");
+    p.window()->resize(sceneWidth, 700);
+    QTRY_COMPARE(p.number("root.width"), double(sceneWidth));
+    QCOMPARE(p.number("countHangedLoads()"), double(counted));
+    QCOMPARE(p.number("getTotalMass()"), 0.05 * counted);
+    p.tick("unlocklowestload");
+    QCOMPARE(!grabbable(3), hungLoadLocked);
+    QCOMPARE(!grabbable(0), shelfLoad0Locked);
+    QVERIFY(grabbable(4)); // the lowest
+}
+
+PENDULUM_TEST_MAIN(LoadsTest)
+#include "tst_loads.moc"

@@ -1,0 +1,276 @@
+// The control panel: buttons, stopwatch, cylinder slider, instructions.
+#include "pendulum.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QSignalSpy>
+
+// Takes the addresses the program hands to the desktop, so no browser starts.
+class UrlSink : public QObject
+{
+    Q_OBJECT
+public:
+    UrlSink() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
+    ~UrlSink() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
+class PanelTest : public PendulumTest
+{
+    Q_OBJECT
+private slots:
+    void startUp_data();
+    void startUp();
+    void instructionsText();
+    void sliderValue_data();
+    void sliderValue();
+    void sliderFollowsThePointer();
+    void crossClickMovesTheSlider();
+    void crossClickAtTheSliderValue();
+    void hoverMakesTheLabelBold_data();
+    void hoverMakesTheLabelBold();
+    void quitClosesTheWindow();
+    void helpOpensTheLabPage();
+    void keyboardActivation();
+    void instructionsInsideTheirBox_data();
+    void instructionsInsideTheirBox();
+    void buttonsLook();
+
+private:
+    void setSlider(double value) { p.eval(QStringLiteral("cylinderposition.setValue(%1)").arg(value)); }
+};
+
+void PanelTest::startUp_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QVariant>("expected");
+    const QList<QPair<const char *, QVariant>> rows = {
+        {"startButton.text", "Start"},
+        {"startButtonText.text", "Start"},
+        {"startButton.enabled", true},
+        {"resetButtonText.text", "Reset"},
+        {"quitButtonText.text", "Quit"},
+        {"helpButtonText.text", "Help >>"},
+        {"callAbout.text", "About the Software >>"},
+        {"timerLabel.text", "Timer (sec):"},
+        {"watch.text", "0.0"},
+        {"cylinderpositiontext.text", "Cylinder location:"},
+        {"cylinderposition.value", 50},
+        {"cylinderposition.from", 21},
+        {"cylinderposition.to", 87},
+        {"cylinderpositionvalue.text", "16.67cm"},
+        {"title.text", "Instuctions:"},
+        {"startButton.width", 80},
+        {"helpButton.width", 80},
+        {"watch.width", 120},
+        {"watchFrame.width == watch.width && watchFrame.height == watch.height", true},
+        {"instructionsBox.width", 480},
+        {"instructionsBox.height", 250},
+        {"instructionsBox.parent.x", 500},
+        {"instructionsBox.parent.y", 200},
+        {"instructionsBox.parent.width", 500},
+        {"startButton.mapToItem(root, 0, 0).y", 200},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.first) << QString::fromLatin1(row.first) << row.second;
+}
+
+void PanelTest::startUp()
+{
+    QFETCH(QString, expression);
+    QFETCH(QVariant, expected);
+    const QVariant seen = p.eval(expression);
+    if (expected.type() == QVariant::String || expected.type() == QVariant::Bool)
+        QCOMPARE(seen.toString(), expected.toString());
+    else
+        QCOMPARE(seen.toDouble(), expected.toDouble());
+}
+
+void PanelTest::instructionsText()
+{
+    const QString expected = QStringLiteral(
+        "1. Drag and hang 50g loads to the hook fixed bottom end of the thread. \n\n"
+        "2. Drag the wooden ruler to the appropriate location.\n\n"
+        "3. Adjust moment of inertia of the pendulum by changing cylinder location\n\n"
+        "4. Push the Start/Resume button and wait...\n\n"
+        "5. Push the Stop button when load reaches desired position.\n\n"
+        "6. Push the Reset button for the next experiment. Repeat from step 1.\n\n"
+        "7. Push the Help>> button for the pendulum's parameters and experiment form.");
+    QCOMPARE(p.text("instruction.text"), expected);
+}
+
+void PanelTest::sliderValue_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("cylX");
+    QTest::addColumn<QString>("readOut");
+    QTest::newRow("near end") << 21.0 << 21 << "7.00cm";
+    QTest::newRow("far end") << 87.0 << 87 << "29.00cm";
+    QTest::newRow("50.6 draws at 50") << 50.6 << 50 << "16.87cm";
+    QTest::newRow("below the range") << 3.0 << 21 << "7.00cm";
+    QTest::newRow("tie rounds up") << 40.125 << 40 << "13.38cm";
+}
+
+void PanelTest::sliderValue()
+{
+    QFETCH(double, value);
+    QFETCH(int, cylX);
+    QFETCH(QString, readOut);
+    QSignalSpy paints(p.object("pendulum"), SIGNAL(paint(QRect)));
+    setSlider(value);
+    QCOMPARE(p.number("pendulum.cylX"), double(cylX));
+    QCOMPARE(p.text("cylinderpositionvalue.text"), readOut);
+    QTRY_COMPARE(paints.count(), 1);
+    // The dynamics read the unrounded value.
+    if (value >= 21)
+        QCOMPARE(p.number("cylinderposition.value"), value);
+}
+
+void PanelTest::sliderFollowsThePointer()
+{
+    QSignalSpy paints(p.object("pendulum"), SIGNAL(paint(QRect)));
+    QQuickItem *slider = p.item("cylinderposition");
+    QQuickItem *handle = p.item("cylinderposition.handle");
+    const double left = p.number("cylinderposition.leftPadding");
+    const double span = p.number("cylinderposition.availableWidth") - handle->width();
+    const QPointF handleCentre = p.centreOf("cylinderposition.handle");
+    // Drag the handle to three quarters of the way.
+    const QPointF target = slider->mapToScene(
+        QPointF(left + handle->width() / 2 + 0.75 * span, slider->height() / 2));
+    p.drag(handleCentre, target, 8);
+    const double value = p.number("cylinderposition.value");
+    QVERIFY2(qAbs(value - (21 + 0.75 * 66)) < 1.5, qPrintable(QString::number(value)));
+    QCOMPARE(p.number("pendulum.cylX"), std::trunc(value));
+    QCOMPARE(p.text("cylinderpositionvalue.text"), QString::number(value / 3, 'f', 2) + "cm");
+    QTRY_VERIFY(paints.count() >= 1);
+}
+
+void PanelTest::crossClickMovesTheSlider()
+{
+    p.click(QPointF(241 - 39, 131 + 12)); // 40.8 px from the pulley centre
+    QCOMPARE(p.number("pendulum.cylX"), 40.0);
+    QCOMPARE(p.number("cylinderposition.value"), 40.0);
+    QCOMPARE(p.text("cylinderpositionvalue.text"), QStringLiteral("13.33cm"));
+}
+
+void PanelTest::crossClickAtTheSliderValue()
+{
+    // A paused run, then a click 50.1 px out, where the cylinders already are.
+    p.eval("mainTimer.time = 1.2; watch.text = '1.2'; startButton.text = 'Resume '");
+    p.click(QPointF(241 + 50, 131 + 3));
+    QCOMPARE(p.number("cylinderposition.value"), 50.0);
+    QCOMPARE(p.text("watch.text"), QStringLiteral("1.2")); // no slider handler ran
+    QCOMPARE(p.text("startButton.text"), QStringLiteral("Start"));
+}
+
+void PanelTest::hoverMakesTheLabelBold_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Start") << "startButton";
+    QTest::newRow("Reset") << "resetButton";
+    QTest::newRow("Quit") << "quitButton";
+    QTest::newRow("Help") << "helpButton";
+}
+
+void PanelTest::hoverMakesTheLabelBold()
+{
+    QFETCH(QString, button);
+    const QString bold = button + ".contentItem.font.bold";
+    p.hover(QPointF(300, 600));
+    QVERIFY(!p.truth(bold));
+    p.hover(p.centreOf(button));
+    QVERIFY(p.truth(bold));
+    p.hover(p.centreOf(button) + QPointF(30, 0));
+    QVERIFY(p.truth(bold));
+    p.hover(QPointF(300, 600));
+    QVERIFY(!p.truth(bold));
+}
+
+void PanelTest::quitClosesTheWindow()
+{
+    // Closing the last window ends the program; tst_host sees it end with 0.
+    p.click(p.centreOf("quitButton"));
+    QTRY_VERIFY(!p.window()->isVisible());
+}
+
+void PanelTest::helpOpensTheLabPage()
+{
+    UrlSink sink;
+    p.click(p.centreOf("helpButton"));
+    QCOMPARE(sink.opened, QList<QUrl>{QUrl(p.text("appwindow.helpPageUrl"))});
+    QCOMPARE(sink.opened.constFirst().host(), QStringLiteral("lab.drenvik.example"));
+}
+
+void PanelTest::keyboardActivation()
+{
+    // The panel buttons act on the mouse only; the About button on both.
+    for (const char *button : {"startButton", "resetButton", "quitButton", "helpButton"}) {
+        UrlSink sink;
+        p.eval(QStringLiteral("%1.forceActiveFocus()").arg(button));
+        QTest::keyClick(p.window(), Qt::Key_Space);
+        QVERIFY(sink.opened.isEmpty());
+    }
+    QVERIFY(!p.truth("mainTimer.running"));
+    QCOMPARE(p.text("startButton.text"), QStringLiteral("Start"));
+    QVERIFY(p.window()->isVisible());
+    p.eval("callAbout.forceActiveFocus()");
+    QTest::keyClick(p.window(), Qt::Key_Space);
+    QVERIFY(p.truth("mydialog.visible"));
+    p.eval("mydialog.close()");
+}
+
+void PanelTest::instructionsInsideTheirBox_data()
+{
+    QTest::addColumn<double>("fontScale");
+    QTest::newRow("desktop's font") << 1.0;
+    QTest::newRow("a larger font") << 1.5;
+    QTest::newRow("twice the font") << 2.0;
+}
+
+void PanelTest::instructionsInsideTheirBox()
+{
+    QFETCH(double, fontScale);
+    const QFont desktop = QGuiApplication::font();
+    QFont larger = desktop;
+    larger.setPointSizeF(desktop.pointSizeF() * fontScale);
+    p.close();
+    QGuiApplication::setFont(larger);
+    const bool opened = p.open();
+    QGuiApplication::setFont(desktop);
+    QVERIFY(opened);
+
+    const QRectF box(p.item("instructionsBox")->mapRectToScene(
+        QRectF(0, 0, p.number("instructionsBox.width"), p.number("instructionsBox.height"))));
+    for (const char *text : {"title", "instruction"}) {
+        QQuickItem *item = p.item(text);
+        const QString id = QString::fromLatin1(text);
+        const QRectF painted = item->mapRectToScene(
+            QRectF(p.number(id + ".leftPadding"), p.number(id + ".topPadding"),
+                   p.number(id + ".contentWidth"), p.number(id + ".contentHeight")));
+        QVERIFY2(box.contains(painted), qPrintable(QStringLiteral("%1: %2,%3 %4x%5")
+                                                        .arg(id)
+                                                        .arg(painted.x())
+                                                        .arg(painted.y())
+                                                        .arg(painted.width())
+                                                        .arg(painted.height())));
+    }
+    // The About button stays below the box.
+    QVERIFY(p.item("callAbout")->mapToScene(QPointF(0, 0)).y() >= box.bottom());
+}
+
+void PanelTest::buttonsLook()
+{
+    const QImage shown = p.grab();
+    const QQuickItem *button = p.item("resetButton");
+    // The green face shows through the gloss's clear middle band...
+    const QColor face = p.pixel(shown, button->mapToScene(QPointF(8, button->height() / 2)));
+    QVERIFY2(face.green() > 100 && face.red() < 60 && face.blue() < 60, qPrintable(face.name()));
+    // ...and the stopwatch's green digits on black.
+    const QColor frame = p.pixel(shown, p.item("watchFrame")->mapToScene(QPointF(20, 20)));
+    QVERIFY2(frame.red() < 120 && frame.green() < 200, qPrintable(frame.name()));
+}
+
+PENDULUM_TEST_MAIN(PanelTest)
+#include "tst_panel.moc"
