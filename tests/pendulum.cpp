@@ -120,11 +120,13 @@ void Pendulum::hover(QPointF at)
 void Pendulum::drag(QPointF from, QPointF to, int steps)
 {
     press(from);
-    // A first small move crosses the drag threshold without moving anything.
-    moveTo(from + QPointF(0, 12));
+    // A first small move crosses the drag threshold without moving anything;
+    // the drag counts from there.
+    const QPointF start = from + QPointF(0, 12);
+    moveTo(start);
     for (int i = 1; i <= steps; ++i)
-        moveTo(from + (to - from) * i / steps);
-    release(to);
+        moveTo(start + (to - from) * i / steps);
+    release(start + to - from);
 }
 
 void Pendulum::dragLoadTo(int index, QPointF topLeft)

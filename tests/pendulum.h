@@ -46,7 +46,8 @@ public:
     void moveTo(QPointF at);
     void release(QPointF at);
     void hover(QPointF at);
-    // Press, move in small steps past the drag threshold, release.
+    // Press, cross the drag threshold, move in small steps, release: what the
+    // pointer grabs moves by to - from (the pointer ends 12 px lower).
     void drag(QPointF from, QPointF to, int steps = 12);
     // Drags the load from its middle so that its top-left corner ends near
     // the given point.

@@ -42,8 +42,9 @@ drag() {
   sleep 0.2
 }
 
-# Hangs the shelf load n on the thread.
-hang() { drag $((520 + 100 * $1)) 120 250 300; }
+# Hangs the shelf load n on the thread, coming in low, below the stack, so
+# that the twice-a-second lock never finds it held above a hanging load.
+hang() { drag $((520 + 100 * $1)) 120 250 480; }
 
 case "$scene" in
   start) ;;

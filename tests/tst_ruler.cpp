@@ -1,0 +1,162 @@
+// The wooden ruler and the brake shoes.
+#include "pendulum.h"
+
+#include <QSignalSpy>
+
+class RulerTest : public PendulumTest
+{
+    Q_OBJECT
+private slots:
+    void rulerDragLimits_data();
+    void rulerDragLimits();
+    void rulerLimitsTakeHoldAtTheNextDrag();
+    void rulerLooks();
+    void brake_data();
+    void brake();
+    void shoesFollowTheRun();
+    void startAndStopWithinOneInterval();
+    void clickOnAShoeReachesTheCross();
+
+private:
+    QPointF rulerAt() { return {p.number("ruler.x"), p.number("ruler.y")}; }
+    QPointF shoes() { return {p.number("brake_left_shoe.x"), p.number("brake_right_shoe.x")}; }
+};
+
+void RulerTest::rulerDragLimits_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QPointF>("pointerDelta");
+    QTest::addColumn<QPointF>("expected");
+    const QSize standard(1000, 700), larger(1200, 800);
+    QTest::newRow("first move already drops it to 175") << standard << QPointF(10, 0)
+                                                       << QPointF(70, 175);
+    QTest::newRow("up and left") << standard << QPointF(-60, -250) << QPointF(50, 175);
+    QTest::newRow("down and right") << standard << QPointF(500, 540) << QPointF(400, 560);
+    QTest::newRow("within the limits") << standard << QPointF(100, 200) << QPointF(160, 280);
+    QTest::newRow("1200 x 800: up and left") << larger << QPointF(-60, -250) << QPointF(60, 200);
+    QTest::newRow("1200 x 800: down and right") << larger << QPointF(700, 640)
+                                               << QPointF(480, 640);
+}
+
+void RulerTest::rulerDragLimits()
+{
+    QFETCH(QSize, window);
+    QFETCH(QPointF, pointerDelta);
+    QFETCH(QPointF, expected);
+    p.window()->resize(window);
+    QTRY_COMPARE(p.number("root.height"), double(window.height()));
+    QSignalSpy paints(p.object("ruler"), SIGNAL(paint(QRect)));
+    p.drag(QPointF(85, 140), QPointF(85, 140) + pointerDelta);
+    QCOMPARE(rulerAt(), expected);
+    QTest::qWait(50);
+    QCOMPARE(paints.count(), 0); // dragging moves the painted image
+}
+
+void RulerTest::rulerLimitsTakeHoldAtTheNextDrag()
+{
+    p.drag(QPointF(85, 140), QPointF(85 + 500, 140 + 540));
+    QCOMPARE(rulerAt(), QPointF(400, 560));
+    p.window()->resize(800, 600);
+    QTRY_COMPARE(p.number("root.width"), 800.0);
+    QCOMPARE(rulerAt(), QPointF(400, 560)); // resizing moves nothing
+    p.drag(QPointF(420, 570), QPointF(430, 580));
+    QCOMPARE(rulerAt(), QPointF(320, 480));
+}
+
+void RulerTest::rulerLooks()
+{
+    const QImage shown = p.grab();
+    const auto near = [&](QPointF at, const QColor &colour) {
+        const QColor seen = p.pixel(shown, at);
+        return qAbs(seen.red() - colour.red()) < 40 && qAbs(seen.green() - colour.green()) < 40 &&
+               qAbs(seen.blue() - colour.blue()) < 40;
+    };
+    // The ruler's top-left corner is at (60, 80).
+    QVERIFY(near(QPointF(60 + 10, 80 + 100), QColor("orange")));
+    // The white ticks: one pixel lines, spread over the two rows at y.
+    const auto tick = [&](int x, int y) {
+        return qMax(p.pixel(shown, QPointF(60 + x, 80 + y - 1)).blue(),
+                    p.pixel(shown, QPointF(60 + x, 80 + y)).blue()) > 100;
+    };
+    QVERIFY(tick(30, 30));  // long tick, 10 cm
+    QVERIFY(tick(45, 45));  // short tick, 15 cm
+    QVERIFY(!tick(30, 45)); // short ticks are short
+    // The title reads upwards along the middle: dark pixels there.
+    int dark = 0;
+    for (int y = 80 + 200; y < 80 + 310; ++y)
+        for (int x = 60 + 19; x < 60 + 31; ++x)
+            dark += p.pixel(shown, QPointF(x, y)).lightness() < 80;
+    QVERIFY2(dark > 40, qPrintable(QString::number(dark)));
+}
+
+void RulerTest::brake_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("true") << "true" << true;
+    QTest::newRow("false") << "false" << false;
+    QTest::newRow("1") << "1" << false;
+    QTest::newRow("a string") << "'true'" << false;
+    QTest::newRow("nothing") << "" << false;
+}
+
+void RulerTest::brake()
+{
+    QFETCH(QString, argument);
+    QFETCH(bool, closes);
+    QCOMPARE(shoes(), QPointF(196, 216)); // open from the start
+    QCOMPARE(p.number("brake_left_shoe.y"), 106.0);
+    QCOMPARE(p.number("brake_right_shoe.y"), 106.0);
+    p.eval("brake_left_shoe.brake(true); brake_right_shoe.brake(true)");
+    QCOMPARE(shoes(), QPointF(206, 206));
+    p.eval(QStringLiteral("brake_left_shoe.brake(%1); brake_right_shoe.brake(%1)").arg(argument));
+    QCOMPARE(shoes(), closes ? QPointF(206, 206) : QPointF(196, 216));
+}
+
+void RulerTest::shoesFollowTheRun()
+{
+    p.eval("unlocklowestload.running = false");
+    p.tick("unlocklowestload");
+    QCOMPARE(shoes(), QPointF(206, 206)); // stopped: closed on the pulley
+    // The red arcs lie against the pulley on both sides.
+    QImage shown = p.grab();
+    QCOMPARE(p.pixel(shown, QPointF(241 + 24, 131)).red(), 255);
+    QCOMPARE(p.pixel(shown, QPointF(241 - 24, 131)).red(), 255);
+    // Each a quarter circle: nothing red above or below the pulley.
+    QCOMPARE(p.pixel(shown, QPointF(241, 131 - 24)).green() > 150, true);
+    QCOMPARE(p.pixel(shown, QPointF(241, 131 + 24)).green() > 150, true);
+
+    p.eval("mainTimer.interval = 1000000000; unlocklowestload.running = true");
+    p.click(p.centreOf("startButton"));
+    QCOMPARE(shoes(), QPointF(206, 206)); // until the next tick
+    QTRY_COMPARE_WITH_TIMEOUT(shoes(), QPointF(196, 216), 700);
+    shown = p.grab();
+    QCOMPARE(p.pixel(shown, QPointF(241 + 34, 131)).red(), 255);
+    QCOMPARE(p.pixel(shown, QPointF(241 - 34, 131)).red(), 255);
+    p.click(p.centreOf("startButton"));
+    QTRY_COMPARE_WITH_TIMEOUT(shoes(), QPointF(206, 206), 700);
+}
+
+void RulerTest::startAndStopWithinOneInterval()
+{
+    p.eval("unlocklowestload.running = false; mainTimer.interval = 1000000000");
+    p.tick("unlocklowestload");
+    p.click(p.centreOf("startButton"));
+    p.click(p.centreOf("startButton"));
+    p.tick("unlocklowestload");
+    QCOMPARE(shoes(), QPointF(206, 206));
+}
+
+void RulerTest::clickOnAShoeReachesTheCross()
+{
+    p.eval("mainTimer.running = true; startButton.text = 'Stop '");
+    QSignalSpy paints(p.object("pendulum"), SIGNAL(paint(QRect)));
+    p.click(QPointF(241 - 24, 131)); // on the left shoe's arc, 24 px out
+    QCOMPARE(p.number("pendulum.cylX"), 24.0);
+    QCOMPARE(p.text("startButton.text"), QStringLiteral("Start"));
+    QVERIFY(!p.truth("mainTimer.running"));
+    QTRY_COMPARE(paints.count(), 1);
+}
+
+PENDULUM_TEST_MAIN(RulerTest)
+#include "tst_ruler.moc"
