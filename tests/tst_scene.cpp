@@ -1,6 +1,7 @@
 // The main window, the apparatus frame and the rotating cross.
 #include "pendulum.h"
 
+#include <QFile>
 #include <QQuickItem>
 #include <QSignalSpy>
 
@@ -21,6 +22,7 @@ private slots:
     void integerParameters();
     void threadFollowsUnwoundLength_data();
     void threadFollowsUnwoundLength();
+    void embeddedResources();
     void windowAndStacking();
     void coloursOfTheScene_data();
     void coloursOfTheScene();
@@ -112,6 +114,24 @@ void SceneTest::threadFollowsUnwoundLength()
     QCOMPARE(p.number("hook.x"), 257.0);
     p.eval("root.threadCurrentLengt = 0");
     QCOMPARE(p.number("hook.y"), 231.0);
+}
+
+void SceneTest::embeddedResources()
+{
+    // The document is there only in its compiled form.
+    QFile document(QStringLiteral(":/mainc.qml"));
+    QVERIFY(document.exists());
+    QCOMPARE(document.size(), 0);
+    const QImage load(QStringLiteral(":/load50g.png"));
+    QCOMPARE(load.size(), QSize(40, 30));
+    QVERIFY(load.hasAlphaChannel());
+    QCOMPARE(load.pixelColor(1, 1).alpha(), 0);   // around the ring
+    QCOMPARE(load.pixelColor(20, 5).alpha(), 0);  // inside the ring
+    QCOMPARE(load.pixelColor(20, 20).alpha(), 255); // the weight
+    const QImage picture(QStringLiteral(":/drenvik_pendulum.png"));
+    QCOMPARE(picture.size(), QSize(205, 282));
+    QCOMPARE(picture.pixelColor(2, 2), QColor(Qt::white));
+    QCOMPARE(p.number("load0.status === Image.Ready"), 1.0);
 }
 
 void SceneTest::windowAndStacking()
