@@ -133,6 +133,8 @@ ApplicationWindow {
         signal activated
 
         width: 80
+        Accessible.role: Accessible.Button
+        Accessible.name: text.trim()
         background: Rectangle {
             color: "green"
             border.color: "lightgreen"
@@ -166,6 +168,14 @@ ApplicationWindow {
     }
 
     // The grip of a 50 g load; myPosition is its place in the hanging stack
+    // A 50 g load, standing on the shelf or hanging on the thread
+    component Load: Image {
+        source: "load50g.png"
+        Accessible.role: Accessible.Graphic
+        Accessible.name: qsTr("50 g load")
+        Accessible.description: qsTr("Drag it onto the hook to hang it on the thread")
+    }
+
     component LoadArea: MouseArea {
         property int loadIndex
         property int myPosition: 0
@@ -273,6 +283,7 @@ ApplicationWindow {
                 PanelButton {
                     id: startButton
                     text: "Start"
+                    Accessible.description: qsTr("Starts, stops and resumes the experiment")
                     contentItem: PanelLabel {
                         id: startButtonText
                         text: startButton.text
@@ -285,6 +296,7 @@ ApplicationWindow {
                 PanelButton {
                     id: resetButton
                     text: "Reset"
+                    Accessible.description: qsTr("Turns the cross back and clears the stopwatch for the next experiment")
                     contentItem: PanelLabel {
                         id: resetButtonText
                         text: qsTr("Reset")
@@ -294,6 +306,7 @@ ApplicationWindow {
                 PanelButton {
                     id: quitButton
                     text: "Quit"
+                    Accessible.description: qsTr("Ends the program")
                     contentItem: PanelLabel {
                         id: quitButtonText
                         text: qsTr(quitButton.text)
@@ -303,6 +316,8 @@ ApplicationWindow {
                 PanelButton {
                     id: helpButton
                     text: "Help >>"
+                    Accessible.name: qsTr("Help")
+                    Accessible.description: qsTr("Opens the pendulum's parameters and the experiment form in the web browser")
                     contentItem: PanelLabel {
                         id: helpButtonText
                         text: parent.text
@@ -338,6 +353,9 @@ ApplicationWindow {
                         renderType: Text.QtRendering
                         antialiasing: true
                         smooth: true
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: qsTr("Stopwatch")
+                        Accessible.description: qsTr("%1 seconds").arg(text)
 
                         Rectangle {
                             width: watchFrame.width
@@ -374,6 +392,8 @@ ApplicationWindow {
                     from: root.pulleyRadius
                     to: root.stickLength + root.pulleyRadius - root.cylLength
                     value: 50
+                    Accessible.name: qsTr("Cylinder location")
+                    Accessible.description: qsTr("Distance of the cylinders from the axle: %1").arg(cylinderpositionvalue.text)
                     onValueChanged: {
                         halt()
                         pendulum.cylX = value
@@ -436,6 +456,7 @@ ApplicationWindow {
                 Button {
                     id: callAbout
                     text: "About the Software >>"
+                    Accessible.name: qsTr("About the Software")
                     onClicked: mydialog.show()
                 }
             }
@@ -451,6 +472,9 @@ ApplicationWindow {
             y: 10
             width: 2 * (root.stickLength + root.pulleyRadius) + 20
             height: 2 * (root.stickLength + root.pulleyRadius) + 20
+            Accessible.role: Accessible.Graphic
+            Accessible.name: qsTr("Rotating cross")
+            Accessible.description: qsTr("Click within the sticks' reach to move the cylinders to that distance from the axle")
             transform: Rotation {
                 origin.x: pendulum.width / 2
                 origin.y: pendulum.height / 2
@@ -528,6 +552,9 @@ ApplicationWindow {
             antialiasing: true
             smooth: true
             renderTarget: Canvas.Image
+            Accessible.role: Accessible.Graphic
+            Accessible.name: qsTr("Wooden ruler, 170 cm")
+            Accessible.description: qsTr("Drag it beside the thread to read how far the loads fall")
             onPaint: {
                 var ctx = getContext("2d")
                 ctx.strokeStyle = "white"
@@ -590,9 +617,8 @@ ApplicationWindow {
         }
 
         // The five 50 g loads
-        Image {
+        Load {
             id: load0
-            source: "load50g.png"
             x: thread.x - load0.width / 2
             y: thread.y + thread.height
 
@@ -601,36 +627,32 @@ ApplicationWindow {
                 loadIndex: 0
             }
         }
-        Image {
+        Load {
             id: load1
-            source: "load50g.png"
 
             LoadArea {
                 id: load1mousearea
                 loadIndex: 1
             }
         }
-        Image {
+        Load {
             id: load2
-            source: "load50g.png"
 
             LoadArea {
                 id: load2mousearea
                 loadIndex: 2
             }
         }
-        Image {
+        Load {
             id: load3
-            source: "load50g.png"
 
             LoadArea {
                 id: load3mousearea
                 loadIndex: 3
             }
         }
-        Image {
+        Load {
             id: load4
-            source: "load50g.png"
 
             LoadArea {
                 id: load4mousearea
@@ -723,6 +745,8 @@ ApplicationWindow {
 
             Image {
                 id: logo
+                Accessible.role: Accessible.Graphic
+                Accessible.name: qsTr("The pendulum apparatus")
                 source: "drenvik_pendulum.png"
                 width: 10
                 height: 150
@@ -740,6 +764,8 @@ ApplicationWindow {
                 }
                 Text {
                     id: linktomakersite
+                    Accessible.role: Accessible.Link
+                    Accessible.name: makerSiteUrl
                     text: qsTr("<a href='" + makerSiteUrl + "'>" + " " + makerSiteUrl.replace(/^[a-z]+:\/\//, "")
                                + "</a>")
                     onLinkHovered: font.bold = !font.bold
@@ -757,6 +783,8 @@ ApplicationWindow {
                 Button {
                     id: dialogclosebutton
                     text: qsTr("Ok")
+                    Accessible.name: text
+                    Accessible.description: qsTr("Closes the About window")
 
                     MouseArea {
                         anchors.fill: parent

@@ -1,5 +1,5 @@
 // Draws the program's pictures: the 50 g load, the small picture of the
-// apparatus shown in the About window, and the window icon.
+// apparatus shown in the About window, and the window and menu icons.
 // Usage: make_images OUTPUT_DIR
 
 #include <QDir>
@@ -159,6 +159,8 @@ int main(int argc, char *argv[])
     const QDir out(QString::fromLocal8Bit(argv[1]));
     const bool ok = save(drawLoad(), out.filePath(QStringLiteral("load50g.png")), "png") &&
                     save(drawApparatus(), out.filePath(QStringLiteral("drenvik_pendulum.png")), "png") &&
-                    save(drawIcon(48), out.filePath(QStringLiteral("drenvik.ico")), "ico");
+                    save(drawIcon(48), out.filePath(QStringLiteral("drenvik.ico")), "ico") &&
+                    save(drawIcon(48), out.filePath(QStringLiteral("icon-48.png")), "png") &&
+                    save(drawIcon(256), out.filePath(QStringLiteral("icon-256.png")), "png");
     return ok ? 0 : 1;
 }

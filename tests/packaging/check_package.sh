@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Installs the program as a teacher would and starts it from the menu's
+# command: the install rules and their files, the Debian package's contents
+# and dependencies, and (as root) the package installed on this machine.
+#   check_package.sh BUILD_DIR
+set -euo pipefail
+
+build_dir=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+app_id=example.drenvik.Pendulum
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+echo "-- install rules"
+DESTDIR="$work/root" cmake --install "$build_dir" --prefix /usr >/dev/null
+expected="usr/bin/drenvik-pendulum
+usr/share/applications/$app_id.desktop
+usr/share/drenvik-pendulum/drenvik.ico
+usr/share/icons/hicolor/256x256/apps/$app_id.png
+usr/share/icons/hicolor/48x48/apps/$app_id.png
+usr/share/metainfo/$app_id.metainfo.xml"
+installed=$(cd "$work/root" && find . -type f | sed 's|^\./||' | sort)
+[ "$installed" = "$expected" ] || fail "installed files differ:"$'\n'"$installed"
+desktop-file-validate "$work/root/usr/share/applications/$app_id.desktop"
+appstreamcli validate --no-net "$work/root/usr/share/metainfo/$app_id.metainfo.xml"
+grep -qx "Path=/usr/share/drenvik-pendulum" "$work/root/usr/share/applications/$app_id.desktop" \
+  || fail "the desktop entry does not start the program in its data folder"
+
+echo "-- package"
+(cd "$work" && cpack --config "$build_dir/CPackConfig.cmake" >/dev/null)
+deb=$(ls "$work"/drenvik-pendulum_*.deb)
+contents=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||' | sort)
+[ "$contents" = "$expected" ] || fail "package contents differ:"$'\n'"$contents"
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libqt5qml5 libqt5gui5 libqt5core5a libqt5quick5 qml-module-qtquick2 \
+  qml-module-qtquick-window2 qml-module-qtquick-controls2 qml-module-qtquick-layouts \
+  qml-module-qtquick-templates2 qml-module-qtgraphicaleffects; do
+  grep -q "\b$needed\b" <<<"$depends" || fail "the package does not depend on $needed"
+done
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "-- not root: the package is not installed on this machine"
+  exit 77
+fi
+
+echo "-- installed package, started from the menu"
+dpkg -s drenvik-pendulum >/dev/null 2>&1 && fail "drenvik-pendulum is installed already"
+DEBIAN_FRONTEND=noninteractive apt-get install -y "$deb" >/dev/null
+trap 'dpkg -r drenvik-pendulum >/dev/null; rm -rf "$work"' EXIT
+entry=/usr/share/applications/$app_id.desktop
+exec_line=$(sed -n 's/^Exec=//p' "$entry")
+path=$(sed -n 's/^Path=//p' "$entry")
+(cd "$path" && exec $exec_line >"$work/out.txt" 2>&1) &
+program=$!
+for _ in $(seq 100); do
+  window=$(xdotool search --pid "$program" --name '^Drenvik Pendulum$' 2>/dev/null | head -n 1) || true
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || fail "no window came up"
+xprop -id "$window" _NET_WM_ICON | head -c 200 | grep -q "48 x 48\|48, 48" \
+  || fail "the window does not carry the program's icon"
+sleep 0.3
+xdotool mousemove --window "$window" 760 214 click 1
+status=0
+wait "$program" || status=$?
+[ "$status" -eq 0 ] || fail "the program ended with $status"
+[ ! -s "$work/out.txt" ] || fail "the program printed: $(cat "$work/out.txt")"
+echo "-- all good"
