@@ -22,6 +22,12 @@ ApplicationWindow {
         return load.x < root.width / 3
     }
 
+    // The scale at which content of a natural size fits into a space: never
+    // larger than the content itself
+    function fitScale(naturalWidth, naturalHeight, width, height) {
+        return Math.min(1, width / naturalWidth, height / naturalHeight)
+    }
+
     function shelfX(i) {
         return root.shelfLeftX + i * 100
     }
@@ -416,10 +422,7 @@ ApplicationWindow {
                 color: "cornsilk"
                 radius: 10
 
-                // The instructions shrink to fit the box when the desktop's
-                // font is too large for it; they never grow past that font
                 ColumnLayout {
-                    anchors.fill: parent
                     spacing: 10
 
                     Text {
@@ -430,15 +433,15 @@ ApplicationWindow {
                         horizontalAlignment: Text.AlignHCenter
                         text: qsTr("Instuctions:")
                     }
+                    // Shrinks to fit the box's free space when the desktop's
+                    // font makes it larger than that
                     Text {
                         id: instruction
-                        Layout.fillWidth: true
-                        Layout.fillHeight: true
                         color: "darkslategray"
                         padding: 15
-                        fontSizeMode: Text.Fit
-                        minimumPixelSize: 6
-                        minimumPointSize: 5
+                        transformOrigin: Item.TopLeft
+                        scale: fitScale(implicitWidth, implicitHeight, instructionsBox.width,
+                                        instructionsBox.height - title.height - parent.spacing)
                         text: qsTr("1. Drag and hang 50g loads to the hook fixed bottom end of the thread. \n\n"
                                    + "2. Drag the wooden ruler to the appropriate location.\n\n"
                                    + "3. Adjust moment of inertia of the pendulum by changing cylinder location\n\n"
@@ -741,7 +744,7 @@ ApplicationWindow {
             id: rowlt
             spacing: 10
             transformOrigin: Item.TopLeft
-            scale: Math.min(1, mydialog.width / implicitWidth, mydialog.height / implicitHeight)
+            scale: fitScale(implicitWidth, implicitHeight, mydialog.width, mydialog.height)
 
             Image {
                 id: logo

@@ -1,0 +1,293 @@
+// Measures the program side by side with the floor program, an application
+// window of the same size with one element of each kind the program uses.
+// Usage (under Xvfb): pendulum_bench [RUNS]
+#include "pendulum.h"
+#include "xserver.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct Figure
+{
+    double median = 0, min = 0, max = 0;
+};
+
+Figure summarise(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    Figure f;
+    f.min = values.front();
+    f.max = values.back();
+    const size_t n = values.size();
+    f.median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    return f;
+}
+
+void row(const char *what, const Figure &program, const Figure *floor, const char *unit)
+{
+    std::printf("| %-44s | %10.3f (%.3f to %.3f) |", what, program.median, program.min,
+                program.max);
+    if (floor && floor->median > 0)
+        std::printf(" %10.3f (%.3f to %.3f) | %5.2f |", floor->median, floor->min, floor->max,
+                    program.median / floor->median);
+    else if (floor)
+        std::printf(" %10.3f (%.3f to %.3f) | |", floor->median, floor->min, floor->max);
+    else
+        std::printf(" | |");
+    std::printf(" %s |\n", unit);
+    std::fflush(stdout);
+}
+
+double processCpuSeconds(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    // utime and stime are fields 14 and 15, counted from 1 with the name as 2.
+    return (fields.at(11).toDouble() + fields.at(12).toDouble()) / sysconf(_SC_CLK_TCK);
+}
+
+double peakResidentMiB(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    return 0;
+}
+
+double ownCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec + t.tv_nsec / 1e9;
+}
+
+// One start of a built program: the time from process start until its first
+// frame shows in the window (a pixel of the shelf, or of the floor's glow,
+// leaves the window's first colour), and its peak memory a second later.
+struct Start
+{
+    double firstFrameMs = 0;
+    double peakMiB = 0;
+    qint64 pid = 0;
+};
+
+class Launcher
+{
+public:
+    explicit Launcher(const QString &program) : m_program(program) {}
+
+    Start start(QProcess &process)
+    {
+        Start result;
+        QElapsedTimer clock;
+        clock.start();
+        process.start(m_program, QStringList());
+        process.waitForStarted();
+        result.pid = process.processId();
+        xcb_window_t window = 0;
+        quint32 first = 0;
+        while (clock.elapsed() < 30000) {
+            if (!window) {
+                window = m_x.findWindow(result.pid, m_title(result.pid));
+                if (window)
+                    first = m_x.pixel(window, 720, 140);
+            } else if (m_x.pixel(window, 720, 140) != first) {
+                result.firstFrameMs = clock.nsecsElapsed() / 1e6;
+                break;
+            }
+            usleep(500);
+        }
+        m_window = window;
+        return result;
+    }
+
+    void close() { m_x.requestClose(m_window); }
+
+private:
+    QByteArray m_title(qint64 pid)
+    {
+        Q_UNUSED(pid)
+        return m_program.endsWith(QLatin1String("floor-program")) ? "Floor" : "Drenvik Pendulum";
+    }
+
+    QString m_program;
+    XServer m_x;
+    xcb_window_t m_window = 0;
+};
+
+struct StartFigures
+{
+    Figure firstFrame, peak;
+};
+
+// Starts the programs in turn, round after round, so that whatever else the
+// machine does weighs on each alike; the first round warms the caches.
+std::vector<StartFigures> measureStarts(const QStringList &programs, int runs)
+{
+    std::vector<std::vector<double>> frames(programs.size()), peaks(programs.size());
+    for (int round = 0; round <= runs; ++round) {
+        for (int k = 0; k < programs.size(); ++k) {
+            Launcher launcher(programs.at(k));
+            QProcess process;
+            const Start s = launcher.start(process);
+            QTest::qWait(1000);
+            const double peak = peakResidentMiB(s.pid);
+            launcher.close();
+            process.waitForFinished(10000);
+            if (round > 0) {
+                frames[k].push_back(s.firstFrameMs);
+                peaks[k].push_back(peak);
+            }
+        }
+    }
+    std::vector<StartFigures> result;
+    for (int k = 0; k < programs.size(); ++k)
+        result.push_back({summarise(frames[k]), summarise(peaks[k])});
+    return result;
+}
+
+// The floor's CPU time over a stretch of wall time in which nothing happens.
+double floorIdleCpu(const QString &floorProgram, int ms)
+{
+    Launcher launcher(floorProgram);
+    QProcess process;
+    const Start s = launcher.start(process);
+    QTest::qWait(1000);
+    const double before = processCpuSeconds(s.pid);
+    QTest::qWait(ms);
+    const double spent = processCpuSeconds(s.pid) - before;
+    launcher.close();
+    process.waitForFinished(10000);
+    return spent;
+}
+
+void hangFive(Pendulum &p)
+{
+    for (int i = 0; i < 5; ++i)
+        p.dragLoadTo(i, QPointF(150, 480));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+    QGuiApplication app(argc, argv);
+    // pendulum_bench --start RUNS PROGRAM...: only the start-up of each program.
+    if (argc > 3 && QByteArray(argv[1]) == "--start") {
+        QStringList programs;
+        for (int i = 3; i < argc; ++i)
+            programs << QString::fromLocal8Bit(argv[i]);
+        const std::vector<StartFigures> figures = measureStarts(programs, atoi(argv[2]));
+        for (int k = 0; k < programs.size(); ++k) {
+            row(qPrintable(programs.at(k)), figures[k].firstFrame, nullptr, "ms");
+            row("  peak resident memory", figures[k].peak, nullptr, "MiB");
+        }
+        return 0;
+    }
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
+    const QString program = QStringLiteral(DRENVIK_PROGRAM);
+    const QString floorProgram = QStringLiteral(FLOOR_PROGRAM);
+
+    std::printf("| Figure | Program, median (min to max) | Floor, median (min to max) | Ratio | "
+                "Unit |\n|---|---|---|---|---|\n");
+
+    const std::vector<StartFigures> starts = measureStarts({program, floorProgram}, runs);
+    const StartFigures &programStarts = starts[0];
+    const StartFigures &floorStarts = starts[1];
+    row("start-up: process start to first frame", programStarts.firstFrame,
+        &floorStarts.firstFrame, "ms");
+    row("peak resident memory", programStarts.peak, &floorStarts.peak, "MiB");
+
+    // A real-time run with five loads, from Start to the end of the run.
+    std::vector<double> cpuPerSimSecond, floorCpuPerSecond, framesPerTick, repaints;
+    for (int i = 0; i <= runs; ++i) {
+        Pendulum p;
+        if (!p.open())
+            return 1;
+        p.eval("unlocklowestload.running = false");
+        hangFive(p);
+        QTest::qWait(300);
+        QSignalSpy ticks(p.object("mainTimer"), SIGNAL(triggered()));
+        QSignalSpy frames(p.window(), &QQuickWindow::frameSwapped);
+        std::vector<std::unique_ptr<QSignalSpy>> paints;
+        for (const char *canvas : {"pendulum", "ruler", "brake_left_shoe", "brake_right_shoe"})
+            paints.push_back(std::make_unique<QSignalSpy>(p.object(canvas), SIGNAL(paint(QRect))));
+        QElapsedTimer wall;
+        const double cpuBefore = ownCpuSeconds();
+        wall.start();
+        p.click(p.centreOf("startButton"));
+        frames.clear();
+        while (p.truth("startButton.enabled"))
+            QTest::qWait(5);
+        const double cpu = ownCpuSeconds() - cpuBefore;
+        const qint64 ms = wall.elapsed();
+        QTest::qWait(100); // the last tick's frame
+        int painted = 0;
+        for (const auto &spy : paints)
+            painted += spy->count();
+        if (i > 0) {
+            cpuPerSimSecond.push_back(cpu / p.number("mainTimer.time"));
+            floorCpuPerSecond.push_back(floorIdleCpu(floorProgram, int(ms)) / (ms / 1000.0));
+            framesPerTick.push_back(double(frames.count()) / ticks.count());
+            repaints.push_back(painted);
+        }
+    }
+    const Figure floorIdle = summarise(floorCpuPerSecond);
+    row("run with five loads: CPU s per simulated s", summarise(cpuPerSimSecond), &floorIdle,
+        "s/s (floor: idle, per wall s)");
+
+    // One tick of the clock, emitted in a loop with five loads hanging.
+    std::vector<double> tickMicros, idleFrames;
+    {
+        Pendulum p;
+        p.open();
+        p.eval("unlocklowestload.running = false");
+        hangFive(p);
+        QObject *timer = p.object("mainTimer");
+        const int batch = 50; // a run lasts 54 ticks
+        for (int i = 0; i <= runs * 20; ++i) {
+            p.eval("reset()");
+            QElapsedTimer clock;
+            clock.start();
+            for (int n = 0; n < batch; ++n)
+                QMetaObject::invokeMethod(timer, "triggered");
+            const double us = clock.nsecsElapsed() / 1e3 / batch;
+            if (i > 0)
+                tickMicros.push_back(us);
+            QCoreApplication::processEvents();
+        }
+        row("one tick of the simulation clock", summarise(tickMicros), nullptr, "us");
+        row("canvas repaints during a run", summarise(repaints), nullptr, "paints");
+        row("frames rendered per tick during a run", summarise(framesPerTick), nullptr,
+            "frames/tick");
+
+        // Nothing moves: the housekeeping timer ticks on, the pointer rests.
+        p.eval("reset(); unlocklowestload.running = true");
+        QTest::qWait(1500);
+        for (int i = 0; i < runs; ++i) {
+            QSignalSpy frames(p.window(), &QQuickWindow::frameSwapped);
+            QTest::qWait(2000);
+            idleFrames.push_back(frames.count() / 2.0);
+        }
+        row("frames rendered per second, idle", summarise(idleFrames), nullptr, "frames/s");
+        p.problems().isEmpty() ? void() : void(std::fprintf(stderr, "%s\n", qPrintable(p.problems().join('\n'))));
+    }
+    return 0;
+}
