@@ -150,9 +150,11 @@ std::vector<StartFigures> measureStarts(const QStringList &programs, int runs)
             const double peak = peakResidentMiB(s.pid);
             launcher.close();
             process.waitForFinished(10000);
-            if (round > 0) {
+            if (round > 0 && s.firstFrameMs > 0) { // a start that showed no frame is not counted
                 frames[k].push_back(s.firstFrameMs);
                 peaks[k].push_back(peak);
+            } else if (round > 0) {
+                std::fprintf(stderr, "%s showed no frame\n", qPrintable(programs.at(k)));
             }
         }
     }

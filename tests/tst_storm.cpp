@@ -1,0 +1,310 @@
+// A classroom's worth of pointer input: a seeded, reproducible storm of real
+// pointer events over the whole program, interleaved with ticks of both
+// timers, with the program's invariants checked after every step.
+//   STORM_SEED=N STORM_STEPS=M tst_storm   replays or lengthens a storm
+#include "pendulum.h"
+
+#include <QDesktopServices>
+#include <QQmlEngine>
+#include <QJSValue>
+#include <QRandomGenerator>
+#include <array>
+#include <deque>
+#include <optional>
+
+namespace {
+
+// Every way the program may stand, as a function in its own context: an
+// empty string, or what is wrong. It takes where the loads were stranded (a
+// press cancelled by the lock), null for the others.
+const char *const kInvariants = R"JS((function (strandedAt) {
+    var errors = []
+    var end = thread.y + thread.height
+    var zone = root.width / 3
+    var inZone = 0
+    for (var i = 0; i < 5; i++) {
+        var load = loads[i], area = loadAreas[i]
+        if (load.x < zone)
+            inZone++
+        var onShelf = load.x === root.shelfLeftX + 100 * i && load.y === 100
+        var hanging = load.x === thread.x - load.width / 2
+            && load.y === end + (area.myPosition - 1) * area.height
+        var place = strandedAt[i]
+        // (a load taken off the stack keeps its height bound to the thread)
+        var stranded = place !== null && load.x === place[0] && load.x < zone
+        if (!(onShelf || hanging || area.pressed || stranded))
+            errors.push("load" + i + " lost at " + load.x + "," + load.y)
+        if (!isFinite(load.x) || !isFinite(load.y))
+            errors.push("load" + i + " at no finite place")
+    }
+    if (countHangedLoads() !== inZone)
+        errors.push("countHangedLoads() " + countHangedLoads() + " for " + inZone + " in the zone")
+    if (getTotalMass() !== 0.05 * inZone)
+        errors.push("getTotalMass() " + getTotalMass() + " for " + inZone + " loads")
+    if (!/^[0-9]+\.[0-9]$/.test(watch.text))
+        errors.push("stopwatch shows '" + watch.text + "'")
+    var state = [mainTimer.running, startButton.text, startButton.enabled]
+    var rows = [[false, "Start", true], [true, "Stop ", true], [false, "Resume ", true],
+                [false, "Stop ", false], [false, "Resume", true], [false, "Start", false]]
+    if (!rows.some(function (row) { return row[0] === state[0] && row[1] === state[1] && row[2] === state[2] }))
+        errors.push("run state " + JSON.stringify(state))
+    if (pendulum.cylX < cylinderposition.from || pendulum.cylX > cylinderposition.to)
+        errors.push("cylX " + pendulum.cylX)
+    var figures = {alpha: root.alpha, omega: mainTimer.omega, time: mainTimer.time,
+                   unwound: root.threadCurrentLengt, epsilon: mainTimer.epsilon,
+                   slider: cylinderposition.value, ruler: ruler.x + ruler.y}
+    for (var name in figures) {
+        if (typeof figures[name] !== "number" || !isFinite(figures[name]))
+            errors.push(name + " is " + figures[name])
+    }
+    return errors.join("; ")
+}))JS";
+
+// Swallows the addresses the About window's link hands to the desktop.
+class UrlSink : public QObject
+{
+    Q_OBJECT
+public:
+    UrlSink() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
+    ~UrlSink() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+public slots:
+    void open(const QUrl &) {}
+};
+
+} // namespace
+
+class StormTest : public PendulumTest
+{
+    Q_OBJECT
+private slots:
+    void storm();
+
+private:
+    // A point in the window, mostly on something that takes the pointer.
+    QPointF target();
+    QPointF anywhere();
+    QRectF rectOf(const QString &id);
+    QPointF randomIn(const QRectF &r)
+    {
+        return {r.left() + m_random.bounded(r.width()), r.top() + m_random.bounded(r.height())};
+    }
+    bool forbidden(QPointF at) const
+    {
+        return std::any_of(m_forbidden.begin(), m_forbidden.end(),
+                           [at](const QRectF &r) { return r.contains(at); });
+    }
+    void step(int n);
+    // Loads whose press a housekeeping tick cancelled stay where they were.
+    void housekeepingTick();
+    QJSValue strandedPlaces();
+    std::array<std::optional<QPointF>, 5> m_stranded;
+    void dialogStep();
+
+    QRandomGenerator m_random;
+    QList<QRectF> m_forbidden;
+    QWindow *m_holder = nullptr;
+    QPoint m_pointer;
+    std::deque<QString> m_recent;
+};
+
+QRectF StormTest::rectOf(const QString &id)
+{
+    QQuickItem *it = p.item(id);
+    return it->mapRectToScene(QRectF(0, 0, it->width(), it->height()));
+}
+
+QPointF StormTest::target()
+{
+    const QPointF at = anywhere();
+    return {qBound(0.0, at.x(), 999.0), qBound(0.0, at.y(), 699.0)};
+}
+
+QPointF StormTest::anywhere()
+{
+    switch (m_random.bounded(9)) {
+    case 0:
+    case 1: { // a load, where it is now
+        const QString load = QStringLiteral("load%1").arg(m_random.bounded(5));
+        return randomIn(rectOf(load));
+    }
+    case 2: return randomIn(rectOf("pendulum"));
+    case 3: return randomIn(rectOf("cylinderposition"));
+    case 4: return randomIn(rectOf("ruler"));
+    case 5: {
+        const char *buttons[] = {"startButton", "resetButton", "callAbout"};
+        return randomIn(rectOf(buttons[m_random.bounded(3)]));
+    }
+    case 6: return randomIn(QRectF(0, 0, 1000.0 / 3, 700)); // the pendulum zone
+    default: return randomIn(QRectF(0, 0, 1000, 700));      // anywhere
+    }
+}
+
+void StormTest::dialogStep()
+{
+    auto *dialog = qobject_cast<QQuickWindow *>(p.object("mydialog"));
+    QQuickItem *ok = p.item("dialogclosebutton");
+    QQuickItem *link = p.item("linktomakersite");
+    const QPoint onOk = ok->mapToScene(QPointF(ok->width() / 2, ok->height() / 2)).toPoint();
+    const QPoint onLink = link->mapToScene(QPointF(link->width() / 3, link->height() / 2)).toPoint();
+    switch (m_random.bounded(5)) {
+    case 0:
+        m_recent.push_back("dialog: Ok");
+        QTest::mouseClick(dialog, Qt::LeftButton, Qt::NoModifier, onOk);
+        break;
+    case 1:
+        m_recent.push_back("dialog: hover the link");
+        QTest::mouseMove(dialog, onLink);
+        break;
+    case 2:
+        m_recent.push_back("dialog: click the link");
+        QTest::mouseClick(dialog, Qt::LeftButton, Qt::NoModifier, onLink);
+        break;
+    case 3:
+        m_recent.push_back("dialog: close button");
+        dialog->close();
+        break;
+    default: {
+        const QPoint at(m_random.bounded(500), m_random.bounded(300));
+        m_recent.push_back(QStringLiteral("dialog: click %1,%2").arg(at.x()).arg(at.y()));
+        QTest::mouseClick(dialog, Qt::LeftButton, Qt::NoModifier, at);
+    }
+    }
+}
+
+void StormTest::housekeepingTick()
+{
+    bool held[5];
+    for (int i = 0; i < 5; ++i)
+        held[i] = p.truth(QStringLiteral("load%1mousearea.pressed").arg(i));
+    p.tick("unlocklowestload");
+    for (int i = 0; i < 5; ++i) {
+        const QString load = QStringLiteral("load%1").arg(i);
+        if (held[i] && !p.truth(load + "mousearea.pressed")) {
+            m_stranded[i] = QPointF(p.number(load + ".x"), p.number(load + ".y"));
+            m_recent.push_back(QStringLiteral("%1 stranded").arg(load));
+        }
+    }
+}
+
+QJSValue StormTest::strandedPlaces()
+{
+    QJSEngine *engine = qmlEngine(p.root());
+    QJSValue places = engine->newArray(5);
+    for (int i = 0; i < 5; ++i) {
+        // A load held again is no longer stranded.
+        if (m_stranded[i] && p.truth(QStringLiteral("load%1mousearea.pressed").arg(i)))
+            m_stranded[i].reset();
+        QJSValue place = QJSValue::NullValue;
+        if (m_stranded[i]) {
+            place = engine->newArray(2);
+            place.setProperty(0, m_stranded[i]->x());
+            place.setProperty(1, m_stranded[i]->y());
+        }
+        places.setProperty(quint32(i), place);
+    }
+    return places;
+}
+
+void StormTest::step(int n)
+{
+    Q_UNUSED(n)
+    QQuickWindow *main = p.window();
+    const int action = m_random.bounded(100);
+    if (action < 6) {
+        // The clock ticks only while the experiment runs.
+        const int ticks = 1 + m_random.bounded(30);
+        m_recent.push_back(QStringLiteral("%1 ticks of the clock").arg(ticks));
+        for (int i = 0; i < ticks && p.truth("mainTimer.running"); ++i)
+            p.tick("mainTimer");
+    } else if (action < 12) {
+        m_recent.push_back("housekeeping tick");
+        housekeepingTick();
+    } else if (action < 16 && !m_holder && p.truth("mydialog.visible")) {
+        dialogStep();
+    } else if (action < 45) {
+        const QPoint at = target().toPoint();
+        if (m_holder) {
+            m_recent.push_back(QStringLiteral("move %1,%2 held").arg(at.x()).arg(at.y()));
+            QTest::mouseMove(m_holder, at);
+        } else {
+            m_recent.push_back(QStringLiteral("hover %1,%2").arg(at.x()).arg(at.y()));
+            QTest::mouseMove(main, at);
+        }
+        m_pointer = at;
+    } else if (action < 75 && !m_holder) {
+        const QPoint at = target().toPoint();
+        if (forbidden(at))
+            return;
+        m_recent.push_back(QStringLiteral("press %1,%2").arg(at.x()).arg(at.y()));
+        QTest::mouseMove(main, at);
+        QTest::mousePress(main, Qt::LeftButton, Qt::NoModifier, at);
+        m_holder = main;
+        m_pointer = at;
+    } else if (m_holder) {
+        m_recent.push_back(QStringLiteral("release %1,%2").arg(m_pointer.x()).arg(m_pointer.y()));
+        QTest::mouseRelease(m_holder, Qt::LeftButton, Qt::NoModifier, m_pointer);
+        m_holder = nullptr;
+    } else {
+        const QPoint at = target().toPoint();
+        if (forbidden(at))
+            return;
+        m_recent.push_back(QStringLiteral("click %1,%2").arg(at.x()).arg(at.y()));
+        QTest::mouseMove(main, at);
+        QTest::mouseClick(main, Qt::LeftButton, Qt::NoModifier, at);
+        m_pointer = at;
+    }
+    while (m_recent.size() > 12)
+        m_recent.pop_front();
+}
+
+void StormTest::storm()
+{
+    const quint32 seed = qEnvironmentVariableIsSet("STORM_SEED")
+                             ? quint32(qEnvironmentVariableIntValue("STORM_SEED"))
+                             : 20261218u;
+    const int steps = qEnvironmentVariableIsSet("STORM_STEPS")
+                          ? qEnvironmentVariableIntValue("STORM_STEPS")
+                          : 10000;
+    m_random.seed(seed);
+    UrlSink sink;
+    // Every tick comes from the storm, so that a seed replays exactly.
+    p.eval("unlocklowestload.running = false; mainTimer.interval = 1000000000");
+    // Quit and Help leave the storm.
+    m_forbidden = {rectOf("quitButton"), rectOf("helpButton")};
+
+    QJSValue check = p.eval(QString::fromLatin1(kInvariants)).value<QJSValue>();
+    QVERIFY(check.isCallable());
+    // How often each run state and each number of hanging loads came up.
+    QMap<QString, int> seen;
+    int stranded = 0;
+    for (int n = 1; n <= steps; ++n) {
+        step(n);
+        seen[p.text("'[' + startButton.text + '] ' + (startButton.enabled ? 'enabled' : 'disabled')"
+                    " + (mainTimer.running ? ', running' : '')")]++;
+        seen[QStringLiteral("%1 hanging").arg(p.number("countHangedLoads()"))]++;
+        const QString broken = check.call({strandedPlaces()}).toString();
+        QStringList problems = p.problems();
+        if (!broken.isEmpty())
+            problems.prepend(broken);
+        if (!problems.isEmpty()) {
+            QStringList recent(m_recent.begin(), m_recent.end());
+            QFAIL(qPrintable(QStringLiteral("seed %1, step %2: %3\nlast steps:\n  %4")
+                                 .arg(seed)
+                                 .arg(n)
+                                 .arg(problems.join("; "), recent.join("\n  "))));
+        }
+    }
+    if (m_holder)
+        QTest::mouseRelease(m_holder, Qt::LeftButton, Qt::NoModifier, m_pointer);
+    p.eval("mydialog.close()");
+    for (const auto &load : m_stranded)
+        stranded += load.has_value();
+    QStringList summary;
+    for (auto it = seen.cbegin(); it != seen.cend(); ++it)
+        summary << QStringLiteral("%1: %2").arg(it.key()).arg(it.value());
+    qInfo("storm of %d steps from seed %u; steps in each state: %s; stranded at the end: %d",
+          steps, seed, qPrintable(summary.join(", ")), stranded);
+}
+
+PENDULUM_TEST_MAIN(StormTest)
+#include "tst_storm.moc"
