@@ -89,7 +89,7 @@ struct Start
 
 class Launcher
 {
-public:
+  public:
     explicit Launcher(const QString &program) : m_program(program) {}
 
     Start start(QProcess &process)
@@ -119,7 +119,7 @@ public:
 
     void close() { m_x.requestClose(m_window); }
 
-private:
+  private:
     QByteArray m_title(qint64 pid)
     {
         Q_UNUSED(pid)
@@ -213,8 +213,8 @@ int main(int argc, char *argv[])
     const std::vector<StartFigures> starts = measureStarts({program, floorProgram}, runs);
     const StartFigures &programStarts = starts[0];
     const StartFigures &floorStarts = starts[1];
-    row("start-up: process start to first frame", programStarts.firstFrame,
-        &floorStarts.firstFrame, "ms");
+    row("start-up: process start to first frame", programStarts.firstFrame, &floorStarts.firstFrame,
+        "ms");
     row("peak resident memory", programStarts.peak, &floorStarts.peak, "MiB");
 
     // A real-time run with five loads, from Start to the end of the run.
@@ -289,7 +289,10 @@ int main(int argc, char *argv[])
             idleFrames.push_back(frames.count() / 2.0);
         }
         row("frames rendered per second, idle", summarise(idleFrames), nullptr, "frames/s");
-        p.problems().isEmpty() ? void() : void(std::fprintf(stderr, "%s\n", qPrintable(p.problems().join('\n'))));
+        if (!p.problems().isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(p.problems().join('\n')));
+            return 1;
+        }
     }
     return 0;
 }

@@ -15,7 +15,10 @@ Pendulum *g_listening = nullptr;
 
 Pendulum::Pendulum() = default;
 
-Pendulum::~Pendulum() { close(); }
+Pendulum::~Pendulum()
+{
+    close();
+}
 
 void Pendulum::collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
@@ -153,7 +156,10 @@ QPointF Pendulum::centreOf(const QString &id)
     return it->mapToScene(QPointF(it->width() / 2, it->height() / 2));
 }
 
-QImage Pendulum::grab() { return m_window->grabWindow(); }
+QImage Pendulum::grab()
+{
+    return m_window->grabWindow();
+}
 
 QColor Pendulum::pixel(const QImage &image, QPointF at) const
 {
@@ -161,7 +167,10 @@ QColor Pendulum::pixel(const QImage &image, QPointF at) const
     return image.pixelColor((at * ratio).toPoint());
 }
 
-void PendulumTest::init() { QVERIFY2(p.open(), qPrintable(p.problems().join('\n'))); }
+void PendulumTest::init()
+{
+    QVERIFY2(p.open(), qPrintable(p.problems().join('\n')));
+}
 
 void PendulumTest::cleanup()
 {

@@ -17,7 +17,7 @@
 // real pointer events to its window and to grab what it shows.
 class Pendulum
 {
-public:
+  public:
     Pendulum();
     ~Pendulum();
 
@@ -64,7 +64,7 @@ public:
     QStringList problems() const { return m_problems; }
     void forgetProblems() { m_problems.clear(); }
 
-private:
+  private:
     static void collect(QtMsgType type, const QMessageLogContext &context, const QString &message);
 
     std::unique_ptr<QQmlApplicationEngine> m_engine;
@@ -81,10 +81,10 @@ private:
 class PendulumTest : public QObject
 {
     Q_OBJECT
-protected:
+  protected:
     Pendulum p;
 
-protected slots:
+  protected slots:
     void init();
     void cleanup();
 };

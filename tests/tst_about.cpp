@@ -7,18 +7,18 @@
 class UrlSink : public QObject
 {
     Q_OBJECT
-public:
+  public:
     UrlSink() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
     ~UrlSink() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
     QList<QUrl> opened;
-public slots:
+  public slots:
     void open(const QUrl &url) { opened << url; }
 };
 
 class AboutTest : public PendulumTest
 {
     Q_OBJECT
-private slots:
+  private slots:
     void onlyTheMainWindowAtStart();
     void opensWithItsTexts_data();
     void opensWithItsTexts();
@@ -30,7 +30,7 @@ private slots:
     void everyLineWhole();
     void shot();
 
-private:
+  private:
     QQuickWindow *dialog() { return qobject_cast<QQuickWindow *>(p.object("mydialog")); }
     void openAbout()
     {
@@ -57,8 +57,10 @@ void AboutTest::opensWithItsTexts_data()
 {
     QTest::addColumn<QString>("expression");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("title") << "mydialog.title" << "About";
-    QTest::newRow("product") << "softwarename.text" << "Drenvik Pendulum 1.1";
+    QTest::newRow("title") << "mydialog.title"
+                           << "About";
+    QTest::newRow("product") << "softwarename.text"
+                             << "Drenvik Pendulum 1.1";
     QTest::newRow("link") << "linktomakersite.text"
                           << "<a href='https://www.drenvik.example'> www.drenvik.example</a>";
     QTest::newRow("build") << "copyright.text"
@@ -68,10 +70,14 @@ void AboutTest::opensWithItsTexts_data()
                                 << "This software is provided AS IS, without warranty\nof any "
                                    "kind, including the warranty of design, \nmerchantability and "
                                    "fitness for a particular \npurpose.";
-    QTest::newRow("button") << "dialogclosebutton.text" << "Ok";
-    QTest::newRow("picture") << "logo.source" << "qrc:/drenvik_pendulum.png";
-    QTest::newRow("picture loaded") << "logo.status === Image.Ready" << "true";
-    QTest::newRow("link is rich text") << "linktomakersite.textFormat === Text.AutoText" << "true";
+    QTest::newRow("button") << "dialogclosebutton.text"
+                            << "Ok";
+    QTest::newRow("picture") << "logo.source"
+                             << "qrc:/drenvik_pendulum.png";
+    QTest::newRow("picture loaded") << "logo.status === Image.Ready"
+                                    << "true";
+    QTest::newRow("link is rich text") << "linktomakersite.textFormat === Text.AutoText"
+                                       << "true";
     QTest::newRow("product look") << "softwarename.font.pixelSize + ' ' + softwarename.font.bold"
                                   << "22 true";
 }
@@ -118,7 +124,8 @@ void AboutTest::linkHover()
 {
     openAbout();
     QQuickItem *link = p.item("linktomakersite");
-    const QPoint onLink = link->mapToScene(QPointF(link->width() / 2, link->height() / 2)).toPoint();
+    const QPoint onLink =
+        link->mapToScene(QPointF(link->width() / 2, link->height() / 2)).toPoint();
     QTest::mouseMove(dialog(), QPoint(450, 280));
     QVERIFY(!p.truth("linktomakersite.font.bold"));
     QTest::mouseMove(dialog(), onLink);
@@ -133,7 +140,8 @@ void AboutTest::linkOpensTheMakersSite()
     UrlSink sink;
     openAbout();
     QQuickItem *link = p.item("linktomakersite");
-    const QPoint onLink = link->mapToScene(QPointF(link->width() / 2, link->height() / 2)).toPoint();
+    const QPoint onLink =
+        link->mapToScene(QPointF(link->width() / 2, link->height() / 2)).toPoint();
     QTest::mouseMove(dialog(), onLink);
     QTest::mouseClick(dialog(), Qt::LeftButton, Qt::NoModifier, onLink);
     QCOMPARE(sink.opened, QList<QUrl>{QUrl(QStringLiteral("https://www.drenvik.example"))});
@@ -166,15 +174,15 @@ void AboutTest::everyLineWhole()
     const QRectF window(0, 0, 500, 300);
     for (const char *id : {"softwarename", "linktomakersite", "copyright", "license"}) {
         QQuickItem *text = p.item(QString::fromLatin1(id));
-        const QRectF painted = text->mapRectToScene(
-            QRectF(0, 0, p.number(QStringLiteral("%1.contentWidth").arg(id)),
-                   p.number(QStringLiteral("%1.contentHeight").arg(id))));
+        const QRectF painted =
+            text->mapRectToScene(QRectF(0, 0, p.number(QStringLiteral("%1.contentWidth").arg(id)),
+                                        p.number(QStringLiteral("%1.contentHeight").arg(id))));
         QVERIFY2(window.contains(painted), qPrintable(QStringLiteral("%1: %2,%3 %4x%5")
-                                                           .arg(id)
-                                                           .arg(painted.x())
-                                                           .arg(painted.y())
-                                                           .arg(painted.width())
-                                                           .arg(painted.height())));
+                                                          .arg(id)
+                                                          .arg(painted.x())
+                                                          .arg(painted.y())
+                                                          .arg(painted.width())
+                                                          .arg(painted.height())));
     }
     QQuickItem *ok = p.item("dialogclosebutton");
     QVERIFY(window.contains(ok->mapRectToScene(QRectF(0, 0, ok->width(), ok->height()))));

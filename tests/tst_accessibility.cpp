@@ -7,7 +7,7 @@
 class AccessibilityTest : public PendulumTest
 {
     Q_OBJECT
-private slots:
+  private slots:
     void controls_data();
     void controls();
     void stopwatchReadsTheTime();
@@ -22,15 +22,17 @@ void AccessibilityTest::controls_data()
     const int button = QAccessible::Button, graphic = QAccessible::Graphic;
     QTest::newRow("Start") << "startButton" << button << "Start"
                            << "Starts, stops and resumes the experiment";
-    QTest::newRow("Reset") << "resetButton" << button << "Reset"
-                           << "Turns the cross back and clears the stopwatch for the next experiment";
-    QTest::newRow("Quit") << "quitButton" << button << "Quit" << "Ends the program";
+    QTest::newRow("Reset")
+        << "resetButton" << button << "Reset"
+        << "Turns the cross back and clears the stopwatch for the next experiment";
+    QTest::newRow("Quit") << "quitButton" << button << "Quit"
+                          << "Ends the program";
     QTest::newRow("Help") << "helpButton" << button << "Help"
                           << "Opens the pendulum's parameters and the experiment form in the web "
                              "browser";
-    QTest::newRow("About") << "callAbout" << button << "About the Software" << "";
-    QTest::newRow("slider") << "cylinderposition" << int(QAccessible::Slider)
-                            << "Cylinder location"
+    QTest::newRow("About") << "callAbout" << button << "About the Software"
+                           << "";
+    QTest::newRow("slider") << "cylinderposition" << int(QAccessible::Slider) << "Cylinder location"
                             << "Distance of the cylinders from the axle: 16.67cm";
     QTest::newRow("stopwatch") << "watch" << int(QAccessible::StaticText) << "Stopwatch"
                                << "0.0 seconds";
@@ -43,9 +45,11 @@ void AccessibilityTest::controls_data()
         QTest::newRow(qPrintable(QStringLiteral("load%1").arg(i)))
             << QStringLiteral("load%1").arg(i) << graphic << "50 g load"
             << "Drag it onto the hook to hang it on the thread";
-    QTest::newRow("About: picture") << "logo" << graphic << "The pendulum apparatus" << "";
+    QTest::newRow("About: picture") << "logo" << graphic << "The pendulum apparatus"
+                                    << "";
     QTest::newRow("About: link") << "linktomakersite" << int(QAccessible::Link)
-                                 << "https://www.drenvik.example" << "";
+                                 << "https://www.drenvik.example"
+                                 << "";
     QTest::newRow("About: Ok") << "dialogclosebutton" << button << "Ok"
                                << "Closes the About window";
 }

@@ -2,6 +2,7 @@
 // end of a run, the Start toggle, Reset and the halts a cylinder move causes.
 #include "pendulum.h"
 
+#include <QFile>
 #include <QSignalSpy>
 
 namespace {
@@ -16,7 +17,7 @@ struct RunState
 class ClockTest : public PendulumTest
 {
     Q_OBJECT
-private slots:
+  private slots:
     void init();
     void stopwatchText_data();
     void stopwatchText();
@@ -32,8 +33,9 @@ private slots:
     void resetWhileRunning();
     void noRepaintWhileTurning();
     void realTimeRunMatchesTicks();
+    void aLessonLong();
 
-private:
+  private:
     // Takes the clock over from the wall clock: the tests emit every tick.
     void takeOverClock() { p.eval("mainTimer.interval = 1000000000"); }
     void hang(int loads)
@@ -212,8 +214,8 @@ void ClockTest::sliderMoveDuringARun()
     const double unwound = p.number("root.threadCurrentLengt");
     // A real click on the slider's track, left of its handle.
     QQuickItem *slider = p.item("cylinderposition");
-    p.click(slider->mapToScene(QPointF(p.number("cylinderposition.leftPadding") + 20,
-                                       slider->height() / 2)));
+    p.click(slider->mapToScene(
+        QPointF(p.number("cylinderposition.leftPadding") + 20, slider->height() / 2)));
     QVERIFY(p.number("cylinderposition.value") < 40);
     verifyState(false, "Start", true);
     QCOMPARE(p.text("watch.text"), QStringLiteral("0.0"));
@@ -271,9 +273,9 @@ void ClockTest::finishedRunIgnoresStart()
     p.click(p.centreOf("resetButton"));
     verifyState(false, "Resume", true);
     QCOMPARE(p.text("watch.text"), QStringLiteral("0.0"));
-    for (const char *cleared : {"root.alpha", "mainTimer.time", "mainTimer.omega",
-                                "mainTimer.d_omega", "mainTimer.d_alpha", "mainTimer.epsilon",
-                                "root.threadCurrentLengt"})
+    for (const char *cleared :
+         {"root.alpha", "mainTimer.time", "mainTimer.omega", "mainTimer.d_omega",
+          "mainTimer.d_alpha", "mainTimer.epsilon", "root.threadCurrentLengt"})
         QCOMPARE(p.number(cleared), 0.0);
     // The loads stay hung and rise with the thread; the model's fields stay.
     QCOMPARE(p.number("countHangedLoads()"), 5.0);
@@ -333,6 +335,51 @@ void ClockTest::realTimeRunMatchesTicks()
     QCOMPARE(tickToTheEnd(100), 54);
     QCOMPARE(p.number("root.alpha"), alpha);
     QCOMPARE(p.number("root.threadCurrentLengt"), unwound);
+}
+
+namespace {
+double residentMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    return 0;
+}
+} // namespace
+
+void ClockTest::aLessonLong()
+{
+    // An experiment with no load left running for an hour of simulated time.
+    clickStart();
+    QObject *timer = p.object("mainTimer");
+    const auto tick = [timer](int count) {
+        for (int i = 0; i < count; ++i)
+            QMetaObject::invokeMethod(timer, "triggered");
+        QCoreApplication::processEvents();
+    };
+    // The script engine's heap settles within the first minutes; whatever
+    // grows after that would grow all lesson long.
+    for (int chunk = 0; chunk < 20; ++chunk)
+        tick(1000);
+    const double before = residentMiB();
+    for (int chunk = 20; chunk < 72; ++chunk)
+        tick(1000);
+    QCOMPARE(p.number("Math.round(mainTimer.time / mainTimer.dt)"), 72000.0);
+    QCOMPARE(p.text("watch.text"), QStringLiteral("3600.0"));
+    verifyState(true, "Stop ", true);
+    QCOMPARE(p.number("root.alpha"), 0.0);
+    QCOMPARE(p.number("thread.height"), 100.0);
+    QCOMPARE(p.number("countHangedLoads()"), 0.0);
+    QCOMPARE(p.number("load4.x"), 900.0);
+    QCOMPARE(p.number("pendulum.cylX"), 50.0);
+    const double grown = residentMiB() - before;
+    qInfo("memory over the last 52 minutes: %.1f MiB more", grown);
+#ifndef DRENVIK_SANITIZE // which keeps freed memory aside to catch its use
+    QVERIFY2(grown < 3, qPrintable(QStringLiteral("%1 MiB more").arg(grown)));
+#endif
 }
 
 PENDULUM_TEST_MAIN(ClockTest)

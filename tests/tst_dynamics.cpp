@@ -4,13 +4,16 @@
 
 namespace {
 // Relative agreement to seven significant figures.
-bool sameTo7(double seen, double expected) { return qAbs(seen - expected) <= 5e-7 * qAbs(expected); }
+bool sameTo7(double seen, double expected)
+{
+    return qAbs(seen - expected) <= 5e-7 * qAbs(expected);
+}
 } // namespace
 
 class DynamicsTest : public PendulumTest
 {
     Q_OBJECT
-private slots:
+  private slots:
     void init();
     void model_data();
     void model();
@@ -18,7 +21,7 @@ private slots:
     void noLoadGivesExactlyZero();
     void sliderValueIsUsedUnrounded();
 
-private:
+  private:
     void hangDirectly(int loads);
 };
 

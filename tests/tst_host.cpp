@@ -1,14 +1,15 @@
 // The host's contract, on the built programs: exit status, window icon, the
 // command line. Windows are found and closed through the X server, as a
 // window manager would.
+#include "xserver.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include "xserver.h"
-
 #include <QtTest>
+#include <unistd.h>
 
 namespace {
 
@@ -22,13 +23,13 @@ const QByteArray kTitle = "Drenvik Pendulum";
 class HostTest : public QObject
 {
     Q_OBJECT
-private slots:
+  private slots:
     void brokenDocumentEndsWithMinusOne_data();
     void brokenDocumentEndsWithMinusOne();
     void closingTheWindowEndsWithZero_data();
     void closingTheWindowEndsWithZero();
 
-private:
+  private:
     // Starts the program in the folder and waits for its main window.
     xcb_window_t start(QProcess &process, const QString &folder, const QStringList &arguments);
     XServer x;
@@ -64,37 +65,75 @@ void HostTest::brokenDocumentEndsWithMinusOne()
     process.start(program, QStringList());
     QVERIFY(process.waitForFinished(20000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(process.exitCode(), 255); // -1, as the shell sees it
+    QCOMPARE(process.exitCode(), 255);                  // -1, as the shell sees it
     QVERIFY(!process.readAllStandardError().isEmpty()); // the engine says why
     QCOMPARE(x.findWindow(process.processId(), kTitle), xcb_window_t(0));
 }
 
 void HostTest::closingTheWindowEndsWithZero_data()
 {
-    QTest::addColumn<bool>("withIcon");
+    QTest::addColumn<QString>("icon");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("byQuitButton");
-    QTest::newRow("icon in the working directory") << true << QStringList() << false;
-    QTest::newRow("no icon there") << false << QStringList() << false;
-    QTest::newRow("unknown arguments") << true << QStringList{"--frobnicate", "lesson.txt", "-x"}
-                                       << false;
-    QTest::newRow("Quit button") << true << QStringList() << true;
+    QTest::addColumn<bool>("readOnlyFolder");
+    const QStringList none;
+    QTest::newRow("icon in the working directory") << "icon" << none << false << false;
+    QTest::newRow("no icon there") << "" << none << false << false;
+    QTest::newRow("an empty icon file") << "empty" << none << false << false;
+    QTest::newRow("garbage for an icon") << "garbage" << none << false << false;
+    QTest::newRow("an icon it may not read") << "unreadable" << none << false << false;
+    QTest::newRow("a folder of that name") << "folder" << none << false << false;
+    QTest::newRow("unknown arguments")
+        << "icon" << QStringList{"--frobnicate", "lesson.txt", "-x"} << false << false;
+    QTest::newRow("the toolkit's own options")
+        << "icon" << QStringList{"-reverse", "-name", "lesson", "-platform", "xcb"} << false
+        << false;
+    QTest::newRow("a working directory it may not write") << "icon" << none << false << true;
+    QTest::newRow("Quit button") << "icon" << none << true << false;
 }
 
 void HostTest::closingTheWindowEndsWithZero()
 {
-    QFETCH(bool, withIcon);
+    QFETCH(QString, icon);
     QFETCH(QStringList, arguments);
     QFETCH(bool, byQuitButton);
+    QFETCH(bool, readOnlyFolder);
     QTemporaryDir folder;
-    if (withIcon)
-        QVERIFY(QFile::copy(kIcon, folder.filePath("drenvik.ico")));
+    const QString iconPath = folder.filePath("drenvik.ico");
+    if (icon == "icon") {
+        QVERIFY(QFile::copy(kIcon, iconPath));
+    } else if (icon == "folder") {
+        QVERIFY(QDir(folder.path()).mkdir("drenvik.ico"));
+    } else if (!icon.isEmpty()) {
+        QFile file(iconPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (icon == "garbage")
+            file.write(
+                QByteArrayLiteral("\x00\x00\x01\x00\x05\x00 this is not an icon").repeated(40));
+        if (icon == "unreadable") {
+            QFile good(kIcon);
+            QVERIFY(good.open(QIODevice::ReadOnly));
+            file.write(good.readAll());
+        }
+        file.close();
+        if (icon == "unreadable")
+            QVERIFY(file.setPermissions(QFileDevice::Permissions()));
+    }
+    const QStringList before =
+        QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    if (readOnlyFolder)
+        QVERIFY(
+            QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+
     QProcess process;
     const xcb_window_t window = start(process, folder.path(), arguments);
     QVERIFY2(window, "no main window");
 
+    // The program's icon only from a readable icon file; the toolkit's default
+    // otherwise. (Root reads a file whatever its permissions say.)
     const QList<QSize> icons = x.iconSizes(window);
-    if (withIcon)
+    const bool readable = icon == "icon" || (icon == "unreadable" && geteuid() == 0);
+    if (readable)
         QCOMPARE(icons, QList<QSize>{QSize(48, 48)});
     else
         QVERIFY(icons.isEmpty());
@@ -115,8 +154,9 @@ void HostTest::closingTheWindowEndsWithZero()
     // It printed nothing and wrote nothing where it was started.
     QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()), QString());
     QCOMPARE(QString::fromLocal8Bit(process.readAllStandardOutput()), QString());
-    const QStringList left = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    QCOMPARE(left, withIcon ? QStringList{"drenvik.ico"} : QStringList());
+    QFile::setPermissions(folder.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
 }
 
 QTEST_GUILESS_MAIN(HostTest)

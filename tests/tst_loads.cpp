@@ -3,15 +3,21 @@
 #include "pendulum.h"
 
 namespace {
-QString load(int i) { return QStringLiteral("load%1").arg(i); }
-QString area(int i) { return QStringLiteral("load%1mousearea").arg(i); }
+QString load(int i)
+{
+    return QStringLiteral("load%1").arg(i);
+}
+QString area(int i)
+{
+    return QStringLiteral("load%1mousearea").arg(i);
+}
 const QPointF kInTheZone(150, 300);
 } // namespace
 
 class LoadsTest : public PendulumTest
 {
     Q_OBJECT
-private slots:
+  private slots:
     void init();
     void startOnTheShelf();
     void drop_data();
@@ -27,7 +33,7 @@ private slots:
     void zoneFollowsTheSceneWidth_data();
     void zoneFollowsTheSceneWidth();
 
-private:
+  private:
     QPointF at(int i) { return {p.number(load(i) + ".x"), p.number(load(i) + ".y")}; }
     void hang(int i) { p.dragLoadTo(i, kInTheZone); }
     bool grabbable(int i) { return p.truth(area(i) + ".enabled"); }
@@ -63,8 +69,7 @@ void LoadsTest::drop_data()
     QTest::addColumn<bool>("hangs");
     QTest::newRow("well inside the zone") << 1000 << kInTheZone << true;
     QTest::newRow("high up inside the zone") << 1000 << QPointF(40, 5) << true;
-    QTest::newRow("left edge just inside, most of it outside") << 1000 << QPointF(333, 400)
-                                                              << true;
+    QTest::newRow("left edge just inside, most of it outside") << 1000 << QPointF(333, 400) << true;
     QTest::newRow("exactly on the boundary") << 999 << QPointF(333, 400) << false;
     QTest::newRow("just right of the boundary") << 1000 << QPointF(334, 400) << false;
     QTest::newRow("on the panel") << 1000 << QPointF(700, 500) << false;

@@ -9,18 +9,18 @@
 class UrlSink : public QObject
 {
     Q_OBJECT
-public:
+  public:
     UrlSink() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
     ~UrlSink() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
     QList<QUrl> opened;
-public slots:
+  public slots:
     void open(const QUrl &url) { opened << url; }
 };
 
 class PanelTest : public PendulumTest
 {
     Q_OBJECT
-private slots:
+  private slots:
     void startUp_data();
     void startUp();
     void instructionsText();
@@ -38,8 +38,11 @@ private slots:
     void instructionsInsideTheirBox();
     void buttonsLook();
 
-private:
-    void setSlider(double value) { p.eval(QStringLiteral("cylinderposition.setValue(%1)").arg(value)); }
+  private:
+    void setSlider(double value)
+    {
+        p.eval(QStringLiteral("cylinderposition.setValue(%1)").arg(value));
+    }
 };
 
 void PanelTest::startUp_data()
@@ -137,8 +140,8 @@ void PanelTest::sliderFollowsThePointer()
     const double span = p.number("cylinderposition.availableWidth") - handle->width();
     const QPointF handleCentre = p.centreOf("cylinderposition.handle");
     // Drag the handle to three quarters of the way.
-    const QPointF target = slider->mapToScene(
-        QPointF(left + handle->width() / 2 + 0.75 * span, slider->height() / 2));
+    const QPointF target =
+        slider->mapToScene(QPointF(left + handle->width() / 2 + 0.75 * span, slider->height() / 2));
     p.drag(handleCentre, target, 8);
     const double value = p.number("cylinderposition.value");
     QVERIFY2(qAbs(value - (21 + 0.75 * 66)) < 1.5, qPrintable(QString::number(value)));
@@ -241,8 +244,9 @@ void PanelTest::instructionsInsideTheirBox()
     QGuiApplication::setFont(desktop);
     QVERIFY(opened);
 
-    const QRectF box(p.item("instructionsBox")->mapRectToScene(
-        QRectF(0, 0, p.number("instructionsBox.width"), p.number("instructionsBox.height"))));
+    const QRectF box(p.item("instructionsBox")
+                         ->mapRectToScene(QRectF(0, 0, p.number("instructionsBox.width"),
+                                                 p.number("instructionsBox.height"))));
     for (const char *text : {"title", "instruction"}) {
         QQuickItem *item = p.item(text);
         const QString id = QString::fromLatin1(text);
@@ -250,11 +254,11 @@ void PanelTest::instructionsInsideTheirBox()
             QRectF(p.number(id + ".leftPadding"), p.number(id + ".topPadding"),
                    p.number(id + ".contentWidth"), p.number(id + ".contentHeight")));
         QVERIFY2(box.contains(painted), qPrintable(QStringLiteral("%1: %2,%3 %4x%5")
-                                                        .arg(id)
-                                                        .arg(painted.x())
-                                                        .arg(painted.y())
-                                                        .arg(painted.width())
-                                                        .arg(painted.height())));
+                                                       .arg(id)
+                                                       .arg(painted.x())
+                                                       .arg(painted.y())
+                                                       .arg(painted.width())
+                                                       .arg(painted.height())));
     }
     // The About button stays below the box.
     QVERIFY(p.item("callAbout")->mapToScene(QPointF(0, 0)).y() >= box.bottom());

@@ -6,7 +6,7 @@
 class RulerTest : public PendulumTest
 {
     Q_OBJECT
-private slots:
+  private slots:
     void rulerDragLimits_data();
     void rulerDragLimits();
     void rulerLimitsTakeHoldAtTheNextDrag();
@@ -17,7 +17,7 @@ private slots:
     void startAndStopWithinOneInterval();
     void clickOnAShoeReachesTheCross();
 
-private:
+  private:
     QPointF rulerAt() { return {p.number("ruler.x"), p.number("ruler.y")}; }
     QPointF shoes() { return {p.number("brake_left_shoe.x"), p.number("brake_right_shoe.x")}; }
 };
@@ -28,14 +28,13 @@ void RulerTest::rulerDragLimits_data()
     QTest::addColumn<QPointF>("pointerDelta");
     QTest::addColumn<QPointF>("expected");
     const QSize standard(1000, 700), larger(1200, 800);
-    QTest::newRow("first move already drops it to 175") << standard << QPointF(10, 0)
-                                                       << QPointF(70, 175);
+    QTest::newRow("first move already drops it to 175")
+        << standard << QPointF(10, 0) << QPointF(70, 175);
     QTest::newRow("up and left") << standard << QPointF(-60, -250) << QPointF(50, 175);
     QTest::newRow("down and right") << standard << QPointF(500, 540) << QPointF(400, 560);
     QTest::newRow("within the limits") << standard << QPointF(100, 200) << QPointF(160, 280);
     QTest::newRow("1200 x 800: up and left") << larger << QPointF(-60, -250) << QPointF(60, 200);
-    QTest::newRow("1200 x 800: down and right") << larger << QPointF(700, 640)
-                                               << QPointF(480, 640);
+    QTest::newRow("1200 x 800: down and right") << larger << QPointF(700, 640) << QPointF(480, 640);
 }
 
 void RulerTest::rulerDragLimits()

@@ -8,14 +8,20 @@
 namespace {
 const QPointF kPulleyCentre(241, 131);
 
-bool isPlainBlue(const QColor &c) { return c.blue() > 220 && c.red() < 30 && c.green() < 30; }
-bool isShadedBlue(const QColor &c) { return c.blue() > 220 && c.red() > 50 && c.green() > 50; }
+bool isPlainBlue(const QColor &c)
+{
+    return c.blue() > 220 && c.red() < 30 && c.green() < 30;
+}
+bool isShadedBlue(const QColor &c)
+{
+    return c.blue() > 220 && c.red() > 50 && c.green() > 50;
+}
 } // namespace
 
 class SceneTest : public PendulumTest
 {
     Q_OBJECT
-private slots:
+  private slots:
     void defaults_data();
     void defaults();
     void integerParameters_data();
@@ -38,20 +44,48 @@ void SceneTest::defaults_data()
     QTest::addColumn<QString>("expression");
     QTest::addColumn<double>("expected");
     const QList<QPair<const char *, double>> rows = {
-        {"appwindow.width", 1000},   {"appwindow.height", 700},  {"root.x", 0},
-        {"root.y", 0},               {"root.width", 1000},       {"root.height", 700},
-        {"root.pulleyRadius", 21},   {"root.pulleyMass", 30},    {"root.stickLength", 90},
-        {"root.stickDiameter", 6},   {"root.stickMass", 60},     {"root.cylLength", 24},
-        {"root.cylDiameter", 21},    {"root.cylMass", 200},      {"root.shelfLeftX", 500},
-        {"root.threadLength", 400},  {"root.threadCurrentLengt", 0}, {"root.alpha", 0},
-        {"pendulum.x", 120},         {"pendulum.y", 10},         {"pendulum.width", 242},
-        {"pendulum.height", 242},    {"pendulum.cylX", 50},      {"thread.x", 262},
-        {"thread.y", 131},           {"thread.width", 1},        {"thread.height", 100},
-        {"thread.y + thread.height", 231}, {"hook.x", 257},      {"hook.y", 231},
-        {"hook.x + hook.width", 267}, {"hook.y + hook.height", 241}, {"hook.radius", 5},
-        {"effect.x", 490},           {"effect.y", 130},          {"effect.width", 460},
-        {"effect.height", 20},       {"effect.glowRadius", 10},  {"shelf.x", 490},
-        {"shelf.y", 130},            {"shelf.width", 460},       {"shelf.height", 20},
+        {"appwindow.width", 1000},
+        {"appwindow.height", 700},
+        {"root.x", 0},
+        {"root.y", 0},
+        {"root.width", 1000},
+        {"root.height", 700},
+        {"root.pulleyRadius", 21},
+        {"root.pulleyMass", 30},
+        {"root.stickLength", 90},
+        {"root.stickDiameter", 6},
+        {"root.stickMass", 60},
+        {"root.cylLength", 24},
+        {"root.cylDiameter", 21},
+        {"root.cylMass", 200},
+        {"root.shelfLeftX", 500},
+        {"root.threadLength", 400},
+        {"root.threadCurrentLengt", 0},
+        {"root.alpha", 0},
+        {"pendulum.x", 120},
+        {"pendulum.y", 10},
+        {"pendulum.width", 242},
+        {"pendulum.height", 242},
+        {"pendulum.cylX", 50},
+        {"thread.x", 262},
+        {"thread.y", 131},
+        {"thread.width", 1},
+        {"thread.height", 100},
+        {"thread.y + thread.height", 231},
+        {"hook.x", 257},
+        {"hook.y", 231},
+        {"hook.x + hook.width", 267},
+        {"hook.y + hook.height", 241},
+        {"hook.radius", 5},
+        {"effect.x", 490},
+        {"effect.y", 130},
+        {"effect.width", 460},
+        {"effect.height", 20},
+        {"effect.glowRadius", 10},
+        {"shelf.x", 490},
+        {"shelf.y", 130},
+        {"shelf.width", 460},
+        {"shelf.height", 20},
         {"shelf.radius", 4},
     };
     for (const auto &row : rows)
@@ -125,8 +159,8 @@ void SceneTest::embeddedResources()
     const QImage load(QStringLiteral(":/load50g.png"));
     QCOMPARE(load.size(), QSize(40, 30));
     QVERIFY(load.hasAlphaChannel());
-    QCOMPARE(load.pixelColor(1, 1).alpha(), 0);   // around the ring
-    QCOMPARE(load.pixelColor(20, 5).alpha(), 0);  // inside the ring
+    QCOMPARE(load.pixelColor(1, 1).alpha(), 0);     // around the ring
+    QCOMPARE(load.pixelColor(20, 5).alpha(), 0);    // inside the ring
     QCOMPARE(load.pixelColor(20, 20).alpha(), 255); // the weight
     const QImage picture(QStringLiteral(":/drenvik_pendulum.png"));
     QCOMPARE(picture.size(), QSize(205, 282));
@@ -140,8 +174,9 @@ void SceneTest::windowAndStacking()
     QVERIFY(p.window()->isVisible());
     QCOMPARE(p.window()->size(), QSize(1000, 700));
     // Back to front: root's children, then the hook over everything.
-    const QStringList order = {"effect", "shelf", "pendulum", "ruler", "thread", "brake_right_shoe",
-                               "brake_left_shoe", "load0", "load1", "load2", "load3", "load4"};
+    const QStringList order = {
+        "effect",          "shelf", "pendulum", "ruler", "thread", "brake_right_shoe",
+        "brake_left_shoe", "load0", "load1",    "load2", "load3",  "load4"};
     QQuickItem *root = p.item("root");
     const QList<QQuickItem *> children = root->childItems();
     int last = -1;

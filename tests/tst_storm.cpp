@@ -5,8 +5,8 @@
 #include "pendulum.h"
 
 #include <QDesktopServices>
-#include <QQmlEngine>
 #include <QJSValue>
+#include <QQmlEngine>
 #include <QRandomGenerator>
 #include <array>
 #include <deque>
@@ -64,10 +64,10 @@ const char *const kInvariants = R"JS((function (strandedAt) {
 class UrlSink : public QObject
 {
     Q_OBJECT
-public:
+  public:
     UrlSink() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
     ~UrlSink() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
-public slots:
+  public slots:
     void open(const QUrl &) {}
 };
 
@@ -76,10 +76,10 @@ public slots:
 class StormTest : public PendulumTest
 {
     Q_OBJECT
-private slots:
+  private slots:
     void storm();
 
-private:
+  private:
     // A point in the window, mostly on something that takes the pointer.
     QPointF target();
     QPointF anywhere();
@@ -127,15 +127,20 @@ QPointF StormTest::anywhere()
         const QString load = QStringLiteral("load%1").arg(m_random.bounded(5));
         return randomIn(rectOf(load));
     }
-    case 2: return randomIn(rectOf("pendulum"));
-    case 3: return randomIn(rectOf("cylinderposition"));
-    case 4: return randomIn(rectOf("ruler"));
+    case 2:
+        return randomIn(rectOf("pendulum"));
+    case 3:
+        return randomIn(rectOf("cylinderposition"));
+    case 4:
+        return randomIn(rectOf("ruler"));
     case 5: {
         const char *buttons[] = {"startButton", "resetButton", "callAbout"};
         return randomIn(rectOf(buttons[m_random.bounded(3)]));
     }
-    case 6: return randomIn(QRectF(0, 0, 1000.0 / 3, 700)); // the pendulum zone
-    default: return randomIn(QRectF(0, 0, 1000, 700));      // anywhere
+    case 6:
+        return randomIn(QRectF(0, 0, 1000.0 / 3, 700)); // the pendulum zone
+    default:
+        return randomIn(QRectF(0, 0, 1000, 700)); // anywhere
     }
 }
 
@@ -145,7 +150,8 @@ void StormTest::dialogStep()
     QQuickItem *ok = p.item("dialogclosebutton");
     QQuickItem *link = p.item("linktomakersite");
     const QPoint onOk = ok->mapToScene(QPointF(ok->width() / 2, ok->height() / 2)).toPoint();
-    const QPoint onLink = link->mapToScene(QPointF(link->width() / 3, link->height() / 2)).toPoint();
+    const QPoint onLink =
+        link->mapToScene(QPointF(link->width() / 3, link->height() / 2)).toPoint();
     switch (m_random.bounded(5)) {
     case 0:
         m_recent.push_back("dialog: Ok");
@@ -302,8 +308,8 @@ void StormTest::storm()
     QStringList summary;
     for (auto it = seen.cbegin(); it != seen.cend(); ++it)
         summary << QStringLiteral("%1: %2").arg(it.key()).arg(it.value());
-    qInfo("storm of %d steps from seed %u; steps in each state: %s; stranded at the end: %d",
-          steps, seed, qPrintable(summary.join(", ")), stranded);
+    qInfo("storm of %d steps from seed %u; steps in each state: %s; stranded at the end: %d", steps,
+          seed, qPrintable(summary.join(", ")), stranded);
 }
 
 PENDULUM_TEST_MAIN(StormTest)

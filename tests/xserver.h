@@ -10,7 +10,7 @@
 // A small client of the X server, to see the program's windows from outside.
 class XServer
 {
-public:
+  public:
     XServer() : m_connection(xcb_connect(nullptr, nullptr)) {}
     ~XServer() { xcb_disconnect(m_connection); }
 
@@ -18,7 +18,8 @@ public:
     xcb_window_t findWindow(qint64 pid, const QByteArray &title)
     {
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
-        auto *tree = xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, root), nullptr);
+        auto *tree =
+            xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, root), nullptr);
         if (!tree)
             return 0;
         xcb_window_t found = 0;
@@ -77,7 +78,7 @@ public:
         xcb_flush(m_connection);
     }
 
-private:
+  private:
     xcb_atom_t atom(const char *name)
     {
         auto *reply = xcb_intern_atom_reply(

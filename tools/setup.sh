@@ -13,7 +13,7 @@ packages=(
   qml-module-qtquick-layouts qml-module-qtquick-templates2 qml-module-qtgraphicaleffects
   libgl1-mesa-dri fonts-dejavu-core
   xvfb xauth libxcb1-dev x11-utils xdotool imagemagick
-  desktop-file-utils appstream
+  desktop-file-utils appstream clang-format
 )
 
 missing=()

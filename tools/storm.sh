@@ -9,6 +9,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 export STORM_STEPS=${1:-200000}
 export STORM_SEED=${2:-$(( (RANDOM << 15) | RANDOM ))}
+export QTEST_FUNCTION_TIMEOUT=$((24 * 3600 * 1000)) # QtTest stops a test after 5 minutes
 echo "storm of $STORM_STEPS steps from seed $STORM_SEED"
 cd "$build_dir"
 xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" ./tests/tst_storm -maxwarnings 0

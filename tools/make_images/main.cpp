@@ -157,10 +157,11 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    const bool ok = save(drawLoad(), out.filePath(QStringLiteral("load50g.png")), "png") &&
-                    save(drawApparatus(), out.filePath(QStringLiteral("drenvik_pendulum.png")), "png") &&
-                    save(drawIcon(48), out.filePath(QStringLiteral("drenvik.ico")), "ico") &&
-                    save(drawIcon(48), out.filePath(QStringLiteral("icon-48.png")), "png") &&
-                    save(drawIcon(256), out.filePath(QStringLiteral("icon-256.png")), "png");
+    const bool ok =
+        save(drawLoad(), out.filePath(QStringLiteral("load50g.png")), "png") &&
+        save(drawApparatus(), out.filePath(QStringLiteral("drenvik_pendulum.png")), "png") &&
+        save(drawIcon(48), out.filePath(QStringLiteral("drenvik.ico")), "ico") &&
+        save(drawIcon(48), out.filePath(QStringLiteral("icon-48.png")), "png") &&
+        save(drawIcon(256), out.filePath(QStringLiteral("icon-256.png")), "png");
     return ok ? 0 : 1;
 }
