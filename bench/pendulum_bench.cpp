@@ -59,17 +59,6 @@ double processCpuSeconds(qint64 pid)
     return (fields.at(11).toDouble() + fields.at(12).toDouble()) / sysconf(_SC_CLK_TCK);
 }
 
-double peakResidentMiB(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-    return 0;
-}
-
 double ownCpuSeconds()
 {
     timespec t{};
@@ -147,7 +136,7 @@ std::vector<StartFigures> measureStarts(const QStringList &programs, int runs)
             QProcess process;
             const Start s = launcher.start(process);
             QTest::qWait(1000);
-            const double peak = peakResidentMiB(s.pid);
+            const double peak = processStatusMiB("VmHWM", s.pid);
             launcher.close();
             process.waitForFinished(10000);
             if (round > 0 && s.firstFrameMs > 0) { // a start that showed no frame is not counted

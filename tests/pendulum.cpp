@@ -2,6 +2,8 @@
 
 #include "document.h"
 
+#include <QDesktopServices>
+#include <QFile>
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlExpression>
@@ -49,6 +51,18 @@ bool Pendulum::open()
     // Let the first frame, and with it the first paint of every canvas, happen.
     QTest::qWait(50);
     return true;
+}
+
+bool Pendulum::reopenWithFontScaled(double factor)
+{
+    const QFont desktop = QGuiApplication::font();
+    QFont scaled = desktop;
+    scaled.setPointSizeF(desktop.pointSizeF() * factor);
+    close();
+    QGuiApplication::setFont(scaled);
+    const bool opened = open();
+    QGuiApplication::setFont(desktop);
+    return opened;
 }
 
 void Pendulum::close()
@@ -156,6 +170,13 @@ QPointF Pendulum::centreOf(const QString &id)
     return it->mapToScene(QPointF(it->width() / 2, it->height() / 2));
 }
 
+QRectF Pendulum::paintedText(const QString &id)
+{
+    return item(id)->mapRectToScene(QRectF(number(id + ".leftPadding"), number(id + ".topPadding"),
+                                           number(id + ".contentWidth"),
+                                           number(id + ".contentHeight")));
+}
+
 QImage Pendulum::grab()
 {
     return m_window->grabWindow();
@@ -165,6 +186,29 @@ QColor Pendulum::pixel(const QImage &image, QPointF at) const
 {
     const qreal ratio = image.devicePixelRatio();
     return image.pixelColor((at * ratio).toPoint());
+}
+
+UrlSink::UrlSink()
+{
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open");
+}
+
+UrlSink::~UrlSink()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+}
+
+double processStatusMiB(const char *field, qint64 pid)
+{
+    QFile status(pid ? QStringLiteral("/proc/%1/status").arg(pid)
+                     : QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray key = QByteArray(field) + ':';
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').first().toDouble() / 1024;
+    return 0;
 }
 
 void PendulumTest::init()

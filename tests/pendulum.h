@@ -24,6 +24,8 @@ class Pendulum
     // Loads the document and waits until the main window is exposed.
     bool open();
     void close();
+    // Opens the document anew with the desktop's font scaled by the factor.
+    bool reopenWithFontScaled(double factor);
 
     QQuickWindow *window() const { return m_window; }
     QObject *root() const { return m_root; }
@@ -55,6 +57,8 @@ class Pendulum
 
     // The centre of an item in scene coordinates.
     QPointF centreOf(const QString &id);
+    // Where a Text item's glyphs are painted, in its window's coordinates.
+    QRectF paintedText(const QString &id);
 
     QImage grab();
     QColor pixel(const QImage &image, QPointF at) const;
@@ -75,6 +79,23 @@ class Pendulum
     Qt::MouseButtons m_held = Qt::NoButton;
     QPointF m_lastPointer;
 };
+
+// Takes the https addresses the program hands to the desktop, so that no
+// browser starts.
+class UrlSink : public QObject
+{
+    Q_OBJECT
+  public:
+    UrlSink();
+    ~UrlSink() override;
+    QList<QUrl> opened;
+  public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
+// A figure of /proc/PID/status in MiB, such as "VmRSS" or "VmHWM"; 0 for
+// this process's own.
+double processStatusMiB(const char *field, qint64 pid = 0);
 
 // Base of every test of the document: a fresh program for each test function,
 // and a failure for any warning it printed.

@@ -1,19 +1,7 @@
 // The About window.
 #include "pendulum.h"
 
-#include <QDesktopServices>
 #include <QGuiApplication>
-
-class UrlSink : public QObject
-{
-    Q_OBJECT
-  public:
-    UrlSink() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
-    ~UrlSink() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
-    QList<QUrl> opened;
-  public slots:
-    void open(const QUrl &url) { opened << url; }
-};
 
 class AboutTest : public PendulumTest
 {
@@ -28,7 +16,6 @@ class AboutTest : public PendulumTest
     void linkOpensTheMakersSite();
     void everyLineWhole_data();
     void everyLineWhole();
-    void shot();
 
   private:
     QQuickWindow *dialog() { return qobject_cast<QQuickWindow *>(p.object("mydialog")); }
@@ -161,22 +148,12 @@ void AboutTest::everyLineWhole_data()
 void AboutTest::everyLineWhole()
 {
     QFETCH(double, fontScale);
-    const QFont desktop = QGuiApplication::font();
-    QFont larger = desktop;
-    larger.setPointSizeF(desktop.pointSizeF() * fontScale);
-    p.close();
-    QGuiApplication::setFont(larger);
-    const bool opened = p.open();
-    QGuiApplication::setFont(desktop);
-    QVERIFY(opened);
+    QVERIFY(p.reopenWithFontScaled(fontScale));
     openAbout();
 
     const QRectF window(0, 0, 500, 300);
-    for (const char *id : {"softwarename", "linktomakersite", "copyright", "license"}) {
-        QQuickItem *text = p.item(QString::fromLatin1(id));
-        const QRectF painted =
-            text->mapRectToScene(QRectF(0, 0, p.number(QStringLiteral("%1.contentWidth").arg(id)),
-                                        p.number(QStringLiteral("%1.contentHeight").arg(id))));
+    for (const QString id : {"softwarename", "linktomakersite", "copyright", "license"}) {
+        const QRectF painted = p.paintedText(id);
         QVERIFY2(window.contains(painted), qPrintable(QStringLiteral("%1: %2,%3 %4x%5")
                                                           .arg(id)
                                                           .arg(painted.x())
@@ -186,12 +163,8 @@ void AboutTest::everyLineWhole()
     }
     QQuickItem *ok = p.item("dialogclosebutton");
     QVERIFY(window.contains(ok->mapRectToScene(QRectF(0, 0, ok->width(), ok->height()))));
-    if (fontScale == 1.0)
-        dialog()->grabWindow().save("/tmp/about.png");
     p.eval("mydialog.close()");
 }
-
-void AboutTest::shot() {}
 
 PENDULUM_TEST_MAIN(AboutTest)
 #include "tst_about.moc"

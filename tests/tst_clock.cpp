@@ -2,7 +2,6 @@
 // end of a run, the Start toggle, Reset and the halts a cylinder move causes.
 #include "pendulum.h"
 
-#include <QFile>
 #include <QSignalSpy>
 
 namespace {
@@ -337,19 +336,6 @@ void ClockTest::realTimeRunMatchesTicks()
     QCOMPARE(p.number("root.threadCurrentLengt"), unwound);
 }
 
-namespace {
-double residentMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-    return 0;
-}
-} // namespace
-
 void ClockTest::aLessonLong()
 {
     // An experiment with no load left running for an hour of simulated time.
@@ -364,7 +350,7 @@ void ClockTest::aLessonLong()
     // grows after that would grow all lesson long.
     for (int chunk = 0; chunk < 20; ++chunk)
         tick(1000);
-    const double before = residentMiB();
+    const double before = processStatusMiB("VmRSS");
     for (int chunk = 20; chunk < 72; ++chunk)
         tick(1000);
     QCOMPARE(p.number("Math.round(mainTimer.time / mainTimer.dt)"), 72000.0);
@@ -375,7 +361,7 @@ void ClockTest::aLessonLong()
     QCOMPARE(p.number("countHangedLoads()"), 0.0);
     QCOMPARE(p.number("load4.x"), 900.0);
     QCOMPARE(p.number("pendulum.cylX"), 50.0);
-    const double grown = residentMiB() - before;
+    const double grown = processStatusMiB("VmRSS") - before;
     qInfo("memory over the last 52 minutes: %.1f MiB more", grown);
 #ifndef DRENVIK_SANITIZE // which keeps freed memory aside to catch its use
     QVERIFY2(grown < 3, qPrintable(QStringLiteral("%1 MiB more").arg(grown)));

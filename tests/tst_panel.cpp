@@ -1,21 +1,8 @@
 // The control panel: buttons, stopwatch, cylinder slider, instructions.
 #include "pendulum.h"
 
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QSignalSpy>
-
-// Takes the addresses the program hands to the desktop, so no browser starts.
-class UrlSink : public QObject
-{
-    Q_OBJECT
-  public:
-    UrlSink() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
-    ~UrlSink() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
-    QList<QUrl> opened;
-  public slots:
-    void open(const QUrl &url) { opened << url; }
-};
 
 class PanelTest : public PendulumTest
 {
@@ -235,24 +222,13 @@ void PanelTest::instructionsInsideTheirBox_data()
 void PanelTest::instructionsInsideTheirBox()
 {
     QFETCH(double, fontScale);
-    const QFont desktop = QGuiApplication::font();
-    QFont larger = desktop;
-    larger.setPointSizeF(desktop.pointSizeF() * fontScale);
-    p.close();
-    QGuiApplication::setFont(larger);
-    const bool opened = p.open();
-    QGuiApplication::setFont(desktop);
-    QVERIFY(opened);
+    QVERIFY(p.reopenWithFontScaled(fontScale));
 
     const QRectF box(p.item("instructionsBox")
                          ->mapRectToScene(QRectF(0, 0, p.number("instructionsBox.width"),
                                                  p.number("instructionsBox.height"))));
-    for (const char *text : {"title", "instruction"}) {
-        QQuickItem *item = p.item(text);
-        const QString id = QString::fromLatin1(text);
-        const QRectF painted = item->mapRectToScene(
-            QRectF(p.number(id + ".leftPadding"), p.number(id + ".topPadding"),
-                   p.number(id + ".contentWidth"), p.number(id + ".contentHeight")));
+    for (const QString id : {"title", "instruction"}) {
+        const QRectF painted = p.paintedText(id);
         QVERIFY2(box.contains(painted), qPrintable(QStringLiteral("%1: %2,%3 %4x%5")
                                                        .arg(id)
                                                        .arg(painted.x())

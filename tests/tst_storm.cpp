@@ -4,7 +4,6 @@
 //   STORM_SEED=N STORM_STEPS=M tst_storm   replays or lengthens a storm
 #include "pendulum.h"
 
-#include <QDesktopServices>
 #include <QJSValue>
 #include <QQmlEngine>
 #include <QRandomGenerator>
@@ -61,16 +60,6 @@ const char *const kInvariants = R"JS((function (strandedAt) {
 }))JS";
 
 // Swallows the addresses the About window's link hands to the desktop.
-class UrlSink : public QObject
-{
-    Q_OBJECT
-  public:
-    UrlSink() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
-    ~UrlSink() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
-  public slots:
-    void open(const QUrl &) {}
-};
-
 } // namespace
 
 class StormTest : public PendulumTest
