@@ -74,30 +74,34 @@ void HostTest::closingTheWindowEndsWithZero_data()
 {
     QTest::addColumn<QString>("icon");
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<bool>("byQuitButton");
     QTest::addColumn<bool>("readOnlyFolder");
+    QTest::addColumn<bool>("openAbout");
+    QTest::addColumn<bool>("byQuitButton");
     const QStringList none;
-    QTest::newRow("icon in the working directory") << "icon" << none << false << false;
-    QTest::newRow("no icon there") << "" << none << false << false;
-    QTest::newRow("an empty icon file") << "empty" << none << false << false;
-    QTest::newRow("garbage for an icon") << "garbage" << none << false << false;
-    QTest::newRow("an icon it may not read") << "unreadable" << none << false << false;
-    QTest::newRow("a folder of that name") << "folder" << none << false << false;
+    QTest::newRow("icon in the working directory") << "icon" << none << false << false << false;
+    QTest::newRow("no icon there") << "" << none << false << false << false;
+    QTest::newRow("an empty icon file") << "empty" << none << false << false << false;
+    QTest::newRow("garbage for an icon") << "garbage" << none << false << false << false;
+    QTest::newRow("an icon it may not read") << "unreadable" << none << false << false << false;
+    QTest::newRow("a folder of that name") << "folder" << none << false << false << false;
     QTest::newRow("unknown arguments")
-        << "icon" << QStringList{"--frobnicate", "lesson.txt", "-x"} << false << false;
+        << "icon" << QStringList{"--frobnicate", "lesson.txt", "-x"} << false << false << false;
     QTest::newRow("the toolkit's own options")
         << "icon" << QStringList{"-reverse", "-name", "lesson", "-platform", "xcb"} << false
-        << false;
-    QTest::newRow("a working directory it may not write") << "icon" << none << false << true;
-    QTest::newRow("Quit button") << "icon" << none << true << false;
+        << false << false;
+    QTest::newRow("a working directory it may not write")
+        << "icon" << none << true << false << false;
+    QTest::newRow("Quit button") << "icon" << none << false << false << true;
+    QTest::newRow("Quit button, About window open") << "icon" << none << false << true << true;
 }
 
 void HostTest::closingTheWindowEndsWithZero()
 {
     QFETCH(QString, icon);
     QFETCH(QStringList, arguments);
-    QFETCH(bool, byQuitButton);
     QFETCH(bool, readOnlyFolder);
+    QFETCH(bool, openAbout);
+    QFETCH(bool, byQuitButton);
     QTemporaryDir folder;
     const QString iconPath = folder.filePath("drenvik.ico");
     if (icon == "icon") {
@@ -138,13 +142,23 @@ void HostTest::closingTheWindowEndsWithZero()
     else
         QVERIFY(icons.isEmpty());
 
+    // Real clicks on the buttons, at their places in the window.
+    const auto clickAt = [window](int x, int y) {
+        return QProcess::execute(QStringLiteral("xdotool"),
+                                 {"mousemove", "--window", QString::number(window),
+                                  QString::number(x), QString::number(y), "click", "1"});
+    };
+    QTest::qWait(300);
+    if (openAbout) {
+        QCOMPARE(clickAt(583, 648), 0);
+        QElapsedTimer waited;
+        waited.start();
+        while (!x.findWindow(process.processId(), "About") && waited.elapsed() < 10000)
+            QTest::qWait(50);
+        QVERIFY(x.findWindow(process.processId(), "About"));
+    }
     if (byQuitButton) {
-        // A real click on the Quit button, at its place in the window.
-        QTest::qWait(300);
-        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
-                                   {"mousemove", "--window", QString::number(window), "760", "214",
-                                    "click", "1"}),
-                 0);
+        QCOMPARE(clickAt(760, 214), 0);
     } else {
         x.requestClose(window);
     }
