@@ -173,7 +173,6 @@ ApplicationWindow {
         horizontalAlignment: Text.AlignHCenter
     }
 
-    // The grip of a 50 g load; myPosition is its place in the hanging stack
     // A 50 g load, standing on the shelf or hanging on the thread
     component Load: Image {
         source: "load50g.png"
@@ -182,6 +181,7 @@ ApplicationWindow {
         Accessible.description: qsTr("Drag it onto the hook to hang it on the thread")
     }
 
+    // The grip of a 50 g load; myPosition is its place in the hanging stack
     component LoadArea: MouseArea {
         property int loadIndex
         property int myPosition: 0
@@ -203,8 +203,6 @@ ApplicationWindow {
 
     // One shoe of the brake: a red quarter arc facing the pulley from one side
     component BrakeShoe: Canvas {
-        id: shoe
-
         // +1 for the right shoe, -1 for the left one
         property int side: 1
         property real arcStart
