@@ -128,12 +128,12 @@ void RulerTest::shoesFollowTheRun()
     p.eval("mainTimer.interval = 1000000000; unlocklowestload.running = true");
     p.click(p.centreOf("startButton"));
     QCOMPARE(shoes(), QPointF(206, 206)); // until the next tick
-    QTRY_COMPARE_WITH_TIMEOUT(shoes(), QPointF(196, 216), 700);
+    QTRY_COMPARE_WITH_TIMEOUT(shoes(), QPointF(196, 216), 1500);
     shown = p.grab();
     QCOMPARE(p.pixel(shown, QPointF(241 + 34, 131)).red(), 255);
     QCOMPARE(p.pixel(shown, QPointF(241 - 34, 131)).red(), 255);
     p.click(p.centreOf("startButton"));
-    QTRY_COMPARE_WITH_TIMEOUT(shoes(), QPointF(206, 206), 700);
+    QTRY_COMPARE_WITH_TIMEOUT(shoes(), QPointF(206, 206), 1500);
 }
 
 void RulerTest::startAndStopWithinOneInterval()

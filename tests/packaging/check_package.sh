@@ -44,7 +44,10 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 
 echo "-- installed package, started from the menu"
-dpkg -s drenvik-pendulum >/dev/null 2>&1 && fail "drenvik-pendulum is installed already"
+# A package left by an interrupted run goes first.
+if dpkg -s drenvik-pendulum >/dev/null 2>&1; then
+  dpkg -r drenvik-pendulum >/dev/null
+fi
 DEBIAN_FRONTEND=noninteractive apt-get install -y "$deb" >/dev/null
 trap 'dpkg -r drenvik-pendulum >/dev/null; rm -rf "$work"' EXIT
 entry=/usr/share/applications/$app_id.desktop
