@@ -249,7 +249,7 @@ int main(int argc, char *argv[])
     {
         Pendulum p;
         p.open();
-        p.eval("unlocklowestload.running = false");
+        p.takeOverTimers();
         hangFive(p);
         QObject *timer = p.object("mainTimer");
         const int batch = 50; // a run lasts 54 ticks

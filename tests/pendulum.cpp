@@ -93,6 +93,11 @@ QQuickItem *Pendulum::item(const QString &expression)
     return qobject_cast<QQuickItem *>(object(expression));
 }
 
+void Pendulum::takeOverTimers()
+{
+    eval("unlocklowestload.running = false; mainTimer.interval = 1000000000");
+}
+
 void Pendulum::tick(const QString &timer, int count)
 {
     for (int i = 0; i < count; ++i)
@@ -149,19 +154,9 @@ void Pendulum::drag(QPointF from, QPointF to, int steps)
 void Pendulum::dragLoadTo(int index, QPointF topLeft)
 {
     const QString load = QStringLiteral("load%1").arg(index);
-    const QPointF grip(20, 20);
-    const QPointF from = QPointF(number(load + ".x"), number(load + ".y")) + grip;
-    press(from);
-    moveTo(from + QPointF(0, 12));
-    // The move that crosses the threshold moves nothing; the rest move the
-    // load by the pointer's delta, so aim the pointer where the grip must go
-    // and correct for whatever the first moves took.
-    for (int i = 1; i <= 12; ++i)
-        moveTo(from + (topLeft + grip - from) * i / 12);
     const QPointF at(number(load + ".x"), number(load + ".y"));
-    const QPointF pointer = m_lastPointer + (topLeft - at);
-    moveTo(pointer);
-    release(pointer);
+    const QPointF grip(20, 20); // the middle of the weight
+    drag(at + grip, topLeft + grip);
 }
 
 QPointF Pendulum::centreOf(const QString &id)

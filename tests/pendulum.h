@@ -39,6 +39,9 @@ class Pendulum
     QObject *object(const QString &expression) { return eval(expression).value<QObject *>(); }
     QQuickItem *item(const QString &expression);
 
+    // Every tick then comes from the test: the housekeeping timer stops, and
+    // the clock's timer, once started, never fires by itself.
+    void takeOverTimers();
     // Runs the timer's handler once, as one of its ticks would.
     void tick(const QString &timer, int count = 1);
 
@@ -51,8 +54,7 @@ class Pendulum
     // Press, cross the drag threshold, move in small steps, release: what the
     // pointer grabs moves by to - from (the pointer ends 12 px lower).
     void drag(QPointF from, QPointF to, int steps = 12);
-    // Drags the load from its middle so that its top-left corner ends near
-    // the given point.
+    // Drags the load so that its top-left corner ends at the given point.
     void dragLoadTo(int index, QPointF topLeft);
 
     // The centre of an item in scene coordinates.

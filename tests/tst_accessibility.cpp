@@ -69,13 +69,12 @@ void AccessibilityTest::controls()
 
 void AccessibilityTest::stopwatchReadsTheTime()
 {
-    p.eval("unlocklowestload.running = false");
+    p.takeOverTimers();
     p.dragLoadTo(0, QPointF(150, 300));
     p.tick("mainTimer", 3);
     QAccessibleInterface *watch = QAccessible::queryAccessibleInterface(p.item("watch"));
     QCOMPARE(watch->text(QAccessible::Description), QStringLiteral("0.2 seconds"));
     // The caption of a running experiment reads without its trailing space.
-    p.eval("mainTimer.interval = 1000000000");
     p.click(p.centreOf("startButton"));
     QAccessibleInterface *start = QAccessible::queryAccessibleInterface(p.item("startButton"));
     QCOMPARE(start->text(QAccessible::Name), QStringLiteral("Stop"));

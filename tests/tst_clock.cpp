@@ -35,8 +35,6 @@ class ClockTest : public PendulumTest
     void aLessonLong();
 
   private:
-    // Takes the clock over from the wall clock: the tests emit every tick.
-    void takeOverClock() { p.eval("mainTimer.interval = 1000000000"); }
     void hang(int loads)
     {
         for (int i = 0; i < loads; ++i)
@@ -70,8 +68,7 @@ class ClockTest : public PendulumTest
 void ClockTest::init()
 {
     PendulumTest::init();
-    p.eval("unlocklowestload.running = false");
-    takeOverClock();
+    p.takeOverTimers();
 }
 
 void ClockTest::stopwatchText_data()
@@ -329,7 +326,7 @@ void ClockTest::realTimeRunMatchesTicks()
     const double unwound = p.number("root.threadCurrentLengt");
 
     p.click(p.centreOf("resetButton"));
-    takeOverClock();
+    p.takeOverTimers();
     clickStart();
     QCOMPARE(tickToTheEnd(100), 54);
     QCOMPARE(p.number("root.alpha"), alpha);

@@ -28,7 +28,7 @@ class DynamicsTest : public PendulumTest
 void DynamicsTest::init()
 {
     PendulumTest::init();
-    p.eval("unlocklowestload.running = false");
+    p.takeOverTimers();
 }
 
 void DynamicsTest::hangDirectly(int loads)

@@ -43,7 +43,7 @@ void LoadsTest::init()
 {
     PendulumTest::init();
     // The lock's ticks come from the tests, one at a time.
-    p.eval("unlocklowestload.running = false");
+    p.takeOverTimers();
 }
 
 void LoadsTest::startOnTheShelf()

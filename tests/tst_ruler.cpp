@@ -138,7 +138,7 @@ void RulerTest::shoesFollowTheRun()
 
 void RulerTest::startAndStopWithinOneInterval()
 {
-    p.eval("unlocklowestload.running = false; mainTimer.interval = 1000000000");
+    p.takeOverTimers();
     p.tick("unlocklowestload");
     p.click(p.centreOf("startButton"));
     p.click(p.centreOf("startButton"));

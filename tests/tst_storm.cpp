@@ -263,7 +263,7 @@ void StormTest::storm()
     m_random.seed(seed);
     UrlSink sink;
     // Every tick comes from the storm, so that a seed replays exactly.
-    p.eval("unlocklowestload.running = false; mainTimer.interval = 1000000000");
+    p.takeOverTimers();
     // Quit and Help leave the storm.
     m_forbidden = {rectOf("quitButton"), rectOf("helpButton")};
 
