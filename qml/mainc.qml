@@ -52,20 +52,23 @@ ApplicationWindow {
         return 0.05 * countHangedLoads()
     }
 
-    // Keeps only the lowest load removable, so loads come off in the reverse
-    // order of hanging
+    // Keeps only the lowest load in the pendulum zone removable, so loads come
+    // off in the reverse order of hanging. A load whose drag the lock cut short
+    // takes part wherever it was left, so it comes free once it is the lowest
+    // of them; the shelf's loads never do. With nothing in the zone, all five
+    // take part.
     function unlockLowest() {
-        var best = load0.y
-        var lowest = 0
-        for (var i = 0; i < 5; i++) {
-            if (loads[i].y >= best) {
-                best = loads[i].y
-                lowest = i
-            }
+        var inZone = loads.filter(inPendulumZone)
+        var candidates = inZone.length > 0 ? inZone : loads
+        var lowest = candidates[0]
+        for (var i = 1; i < candidates.length; i++) {
+            if (candidates[i].y >= lowest.y)
+                lowest = candidates[i]
         }
-        loadAreas[lowest].enabled = true
         for (var j = 0; j < 5; j++) {
-            if (inPendulumZone(loads[j]) && j !== lowest)
+            if (loads[j] === lowest)
+                loadAreas[j].enabled = true
+            else if (inPendulumZone(loads[j]))
                 loadAreas[j].enabled = false
         }
     }

@@ -9,6 +9,10 @@
 #include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
+#include <atomic>
+#include <memory>
+#include <vector>
 
 namespace {
 // The document open at the moment, to which printed messages are charged.
@@ -46,11 +50,19 @@ bool Pendulum::open()
         return false;
     m_root = m_engine->rootObjects().constFirst();
     m_window = qobject_cast<QQuickWindow *>(m_root);
-    if (!m_window || !QTest::qWaitForWindowExposed(m_window))
+    if (!m_window)
         return false;
-    // Let the first frame, and with it the first paint of every canvas, happen.
-    QTest::qWait(50);
-    return true;
+    // Every canvas paints once when it is ready; the tests count paints from
+    // after those first ones, and only once they have been drawn.
+    std::vector<std::unique_ptr<QSignalSpy>> firstPaints;
+    for (const char *canvas : {"pendulum", "ruler", "brake_left_shoe", "brake_right_shoe"})
+        firstPaints.push_back(std::make_unique<QSignalSpy>(object(canvas), SIGNAL(paint(QRect))));
+    if (!QTest::qWaitForWindowExposed(m_window, kPatience))
+        return false;
+    for (const auto &paints : firstPaints)
+        if (paints->isEmpty() && !paints->wait(kPatience))
+            return false;
+    return waitForFrame();
 }
 
 bool Pendulum::reopenWithFontScaled(double factor)
@@ -170,6 +182,29 @@ QRectF Pendulum::paintedText(const QString &id)
     return item(id)->mapRectToScene(QRectF(number(id + ".leftPadding"), number(id + ".topPadding"),
                                            number(id + ".contentWidth"),
                                            number(id + ".contentHeight")));
+}
+
+bool Pendulum::waitForFrame()
+{
+    // A frame starts with its animation step on the GUI thread, after the
+    // items' polish (where canvases paint), and ends with the swap, which may
+    // come from the render thread.
+    auto started = std::make_shared<std::atomic<bool>>(false);
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    const QMetaObject::Connection start =
+        QObject::connect(m_window, &QQuickWindow::afterAnimating, [started] { *started = true; });
+    const QMetaObject::Connection end = QObject::connect(
+        m_window, &QQuickWindow::frameSwapped, m_window,
+        [started, done] {
+            if (*started)
+                *done = true;
+        },
+        Qt::DirectConnection);
+    m_window->update();
+    const bool drawn = QTest::qWaitFor([done] { return bool(*done); }, kPatience);
+    QObject::disconnect(start);
+    QObject::disconnect(end);
+    return drawn;
 }
 
 QImage Pendulum::grab()

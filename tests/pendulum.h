@@ -12,6 +12,10 @@
 #include <QtTest>
 #include <memory>
 
+// How long a test waits at most for the state it needs, in milliseconds: long
+// enough for a slow, busy machine, so that only a real fault runs it out.
+constexpr int kPatience = 30000;
+
 // The real program's document, loaded from the embedded resources as the host
 // loads it, with helpers to read and write it through its own context, to send
 // real pointer events to its window and to grab what it shows.
@@ -61,6 +65,11 @@ class Pendulum
     QPointF centreOf(const QString &id);
     // Where a Text item's glyphs are painted, in its window's coordinates.
     QRectF paintedText(const QString &id);
+
+    // Waits until the window has rendered a frame that began after this call,
+    // so that every paint and every change asked for before it has been
+    // drawn. False when no frame came within the deadline.
+    bool waitForFrame();
 
     QImage grab();
     QColor pixel(const QImage &image, QPointF at) const;

@@ -305,10 +305,10 @@ void ClockTest::noRepaintWhileTurning()
     clickStart();
     for (int n = 0; n < 54; ++n) {
         p.tick("mainTimer");
-        QTest::qWait(1); // let frames happen
+        QVERIFY(p.waitForFrame());
     }
     verifyState(false, "Stop ", false);
-    QTest::qWait(50);
+    QVERIFY(p.waitForFrame());
     QCOMPARE(paints.count(), 0);
     // The cross has turned: the cylinder has left its place.
     const QColor after = p.pixel(p.grab(), QPointF(241 + 62, 131 - 6));

@@ -4,7 +4,6 @@
 #include "xserver.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -18,6 +17,16 @@ const QString kIcon = QStringLiteral(DRENVIK_ICON);
 
 const QByteArray kTitle = "Drenvik Pendulum";
 
+// How long to wait for the program at most, on a slow, busy machine.
+constexpr int kPatience = 30000;
+
+// Whether the colour is the green of the panel's buttons.
+bool isPanelGreen(quint32 rgb)
+{
+    const int r = (rgb >> 16) & 0xff, g = (rgb >> 8) & 0xff, b = rgb & 0xff;
+    return g > r + 40 && g > b + 40;
+}
+
 } // namespace
 
 class HostTest : public QObject
@@ -30,8 +39,11 @@ class HostTest : public QObject
     void closingTheWindowEndsWithZero();
 
   private:
-    // Starts the program in the folder and waits for its main window.
+    // Starts the program in the folder and waits until its main window is
+    // viewable.
     xcb_window_t start(QProcess &process, const QString &folder, const QStringList &arguments);
+    // Waits until the process has a viewable window of this title.
+    xcb_window_t waitForWindow(const QProcess &process, const QByteArray &title);
     XServer x;
 };
 
@@ -39,16 +51,21 @@ xcb_window_t HostTest::start(QProcess &process, const QString &folder, const QSt
 {
     process.setWorkingDirectory(folder);
     process.start(kProgram, arguments);
-    if (!process.waitForStarted())
+    if (!process.waitForStarted(kPatience))
         return 0;
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < 20000) {
-        if (const xcb_window_t window = x.findWindow(process.processId(), kTitle))
-            return window;
-        QTest::qWait(50);
-    }
-    return 0;
+    return waitForWindow(process, kTitle);
+}
+
+xcb_window_t HostTest::waitForWindow(const QProcess &process, const QByteArray &title)
+{
+    xcb_window_t window = 0;
+    const bool viewable = QTest::qWaitFor(
+        [&] {
+            window = x.findWindow(process.processId(), title);
+            return window && x.isViewable(window);
+        },
+        kPatience);
+    return viewable ? window : 0;
 }
 
 void HostTest::brokenDocumentEndsWithMinusOne_data()
@@ -63,7 +80,7 @@ void HostTest::brokenDocumentEndsWithMinusOne()
     QFETCH(QString, program);
     QProcess process;
     process.start(program, QStringList());
-    QVERIFY(process.waitForFinished(20000));
+    QVERIFY(process.waitForFinished(kPatience));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 255);                  // -1, as the shell sees it
     QVERIFY(!process.readAllStandardError().isEmpty()); // the engine says why
@@ -148,21 +165,19 @@ void HostTest::closingTheWindowEndsWithZero()
                                  {"mousemove", "--window", QString::number(window),
                                   QString::number(x), QString::number(y), "click", "1"});
     };
-    QTest::qWait(300);
+    // The buttons take clicks once the window shows them: the first frame
+    // has the Quit button's green beside its caption.
+    QTRY_VERIFY_WITH_TIMEOUT(isPanelGreen(x.pixel(window, 732, 214)), kPatience);
     if (openAbout) {
         QCOMPARE(clickAt(583, 648), 0);
-        QElapsedTimer waited;
-        waited.start();
-        while (!x.findWindow(process.processId(), "About") && waited.elapsed() < 10000)
-            QTest::qWait(50);
-        QVERIFY(x.findWindow(process.processId(), "About"));
+        QVERIFY2(waitForWindow(process, "About"), "no About window");
     }
     if (byQuitButton) {
         QCOMPARE(clickAt(760, 214), 0);
     } else {
         x.requestClose(window);
     }
-    QVERIFY(process.waitForFinished(20000));
+    QVERIFY(process.waitForFinished(kPatience));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
     // It printed nothing and wrote nothing where it was started.

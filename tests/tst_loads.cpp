@@ -28,6 +28,7 @@ class LoadsTest : public PendulumTest
     void pressWithoutMoving();
     void gapAfterRemovalBeforeTheTick();
     void strandedLoad();
+    void strandedAboveTheShelfComesFree();
     void nothingHangingPicksTheLastLoad();
     void stackFollowsTheThread();
     void zoneFollowsTheSceneWidth_data();
@@ -211,9 +212,43 @@ void LoadsTest::strandedLoad()
     // The next load counts it and hangs one place lower, leaving a gap.
     hang(2);
     QCOMPARE(at(2), QPointF(242, 291));
-    // Above the shelf's loads, it stays locked while they stand there.
+    // Not the lowest of the loads in the zone, it stays locked.
     p.tick("unlocklowestload");
     QVERIFY(!grabbable(1));
+}
+
+void LoadsTest::strandedAboveTheShelfComesFree()
+{
+    hang(0);
+    hang(1);
+    p.tick("unlocklowestload");
+    QVERIFY(grabbable(1));
+    // The lower load lifted straight up over the pulley, held across a tick
+    // while load0 hangs lower: the lock strands it there.
+    const QPointF grip = at(1) + QPointF(20, 20);
+    p.press(grip);
+    p.moveTo(grip + QPointF(0, -12));
+    for (int i = 1; i <= 10; ++i)
+        p.moveTo(grip + QPointF(0, -12 - 23 * i));
+    const QPointF held = at(1);
+    QVERIFY2(held.x() < 1000.0 / 3 && held.y() < 100,
+             qPrintable(QStringLiteral("%1,%2").arg(held.x()).arg(held.y())));
+    p.tick("unlocklowestload");
+    p.release(grip + QPointF(0, -242));
+    QCOMPARE(at(1), held);
+    QVERIFY(!grabbable(1));
+    QCOMPARE(p.number("getTotalMass()"), 0.1);
+
+    // Once the load below it is off, the floating load is the lowest in the
+    // zone, above the shelf's loads as it is, and comes free at the next tick.
+    p.dragLoadTo(0, QPointF(600, 500));
+    QCOMPARE(at(0), QPointF(500, 100));
+    p.tick("unlocklowestload");
+    QVERIFY(grabbable(1));
+    p.dragLoadTo(1, QPointF(600, 100));
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(at(i), QPointF(500 + 100 * i, 100));
+    QCOMPARE(p.number("getTotalMass()"), 0.0);
 }
 
 void LoadsTest::nothingHangingPicksTheLastLoad()

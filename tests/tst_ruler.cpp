@@ -47,7 +47,7 @@ void RulerTest::rulerDragLimits()
     QSignalSpy paints(p.object("ruler"), SIGNAL(paint(QRect)));
     p.drag(QPointF(85, 140), QPointF(85, 140) + pointerDelta);
     QCOMPARE(rulerAt(), expected);
-    QTest::qWait(50);
+    QVERIFY(p.waitForFrame());
     QCOMPARE(paints.count(), 0); // dragging moves the painted image
 }
 
@@ -125,15 +125,21 @@ void RulerTest::shoesFollowTheRun()
     QCOMPARE(p.pixel(shown, QPointF(241, 131 - 24)).green() > 150, true);
     QCOMPARE(p.pixel(shown, QPointF(241, 131 + 24)).green() > 150, true);
 
-    p.eval("mainTimer.interval = 1000000000; unlocklowestload.running = true");
+    // The housekeeping timer's own ticks, each one seen to come.
+    p.eval("mainTimer.interval = 1000000000");
     p.click(p.centreOf("startButton"));
     QCOMPARE(shoes(), QPointF(206, 206)); // until the next tick
-    QTRY_COMPARE_WITH_TIMEOUT(shoes(), QPointF(196, 216), 1500);
+    QSignalSpy ticks(p.object("unlocklowestload"), SIGNAL(triggered()));
+    p.eval("unlocklowestload.running = true");
+    QVERIFY(ticks.wait(kPatience));
+    QCOMPARE(shoes(), QPointF(196, 216));
     shown = p.grab();
     QCOMPARE(p.pixel(shown, QPointF(241 + 34, 131)).red(), 255);
     QCOMPARE(p.pixel(shown, QPointF(241 - 34, 131)).red(), 255);
     p.click(p.centreOf("startButton"));
-    QTRY_COMPARE_WITH_TIMEOUT(shoes(), QPointF(206, 206), 1500);
+    ticks.clear();
+    QVERIFY(ticks.wait(kPatience));
+    QCOMPARE(shoes(), QPointF(206, 206));
 }
 
 void RulerTest::startAndStopWithinOneInterval()

@@ -234,8 +234,7 @@ void SceneTest::crossClick()
     QSignalSpy paints(p.object("pendulum"), SIGNAL(paint(QRect)));
     p.click(kPulleyCentre + offset);
     QCOMPARE(p.number("pendulum.cylX"), double(cylX));
-    QTRY_VERIFY(paints.count() >= 1);
-    QTest::qWait(50);
+    QVERIFY(p.waitForFrame());
     QCOMPARE(paints.count(), 1);
     // The cylinders are drawn where they now stand on the right stick (past
     // the brake shoe that stands over their inner end at 22 px).
@@ -258,10 +257,10 @@ void SceneTest::clickFollowsTheTurnedCross()
     QFETCH(QPointF, at);
     QFETCH(bool, reaches);
     p.eval("root.alpha = 45");
-    QTest::qWait(50);
+    QVERIFY(p.waitForFrame());
     QSignalSpy paints(p.object("pendulum"), SIGNAL(paint(QRect)));
     p.click(at);
-    QTest::qWait(100);
+    QVERIFY(p.waitForFrame());
     QCOMPARE(paints.count(), reaches ? 1 : 0);
 }
 
@@ -281,7 +280,7 @@ void SceneTest::turningNeverRepaints()
     QVERIFY(isShadedBlue(p.pixel(before, kPulleyCentre + QPointF(5, -62))));
 
     p.eval("root.alpha = 90");
-    QTest::qWait(100);
+    QVERIFY(p.waitForFrame());
     const QImage turned = p.grab();
     // A quarter turn clockwise carries the right stick's cylinder down.
     QVERIFY(isPlainBlue(p.pixel(turned, kPulleyCentre + QPointF(6, 62))));

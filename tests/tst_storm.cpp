@@ -59,7 +59,27 @@ const char *const kInvariants = R"JS((function (strandedAt) {
     return errors.join("; ")
 }))JS";
 
-// Swallows the addresses the About window's link hands to the desktop.
+// The lock as it once was: the lowest of all five loads, shelf included, so
+// that a load stranded above the shelf stayed locked for good. Planted in
+// place of the housekeeping tick, it must make the storm fail.
+const char *const kOldLockRule = R"JS(
+    var best = load0.y, lowest = 0
+    for (var i = 0; i < 5; i++) {
+        if (loads[i].y >= best) {
+            best = loads[i].y
+            lowest = i
+        }
+    }
+    loadAreas[lowest].enabled = true
+    for (var j = 0; j < 5; j++) {
+        if (inPendulumZone(loads[j]) && j !== lowest)
+            loadAreas[j].enabled = false
+    }
+    brake_left_shoe.brake(!mainTimer.running)
+    brake_right_shoe.brake(!mainTimer.running))JS";
+
+// How often the storm takes every load off as a student would.
+const int kClearEvery = 300;
 } // namespace
 
 class StormTest : public PendulumTest
@@ -67,8 +87,16 @@ class StormTest : public PendulumTest
     Q_OBJECT
   private slots:
     void storm();
+    void plantedOldLockFails();
 
   private:
+    // A storm of so many steps from the seed; what went wrong, with the seed
+    // and the step, or an empty string.
+    QString runStorm(quint32 seed, int steps);
+    // Takes every load off from the bottom, as a student clears the stack:
+    // each time one lock interval, then a drag of the lowest load to its
+    // shelf place. What stayed out of reach, or an empty string.
+    QString clearTheStack();
     // A point in the window, mostly on something that takes the pointer.
     QPointF target();
     QPointF anywhere();
@@ -94,6 +122,7 @@ class StormTest : public PendulumTest
     QWindow *m_holder = nullptr;
     QPoint m_pointer;
     std::deque<QString> m_recent;
+    QString m_lockTick = QStringLiteral("unlocklowestload.triggered()");
 };
 
 QRectF StormTest::rectOf(const QString &id)
@@ -171,7 +200,7 @@ void StormTest::housekeepingTick()
     bool held[5];
     for (int i = 0; i < 5; ++i)
         held[i] = p.truth(QStringLiteral("load%1mousearea.pressed").arg(i));
-    p.tick("unlocklowestload");
+    p.eval(m_lockTick);
     for (int i = 0; i < 5; ++i) {
         const QString load = QStringLiteral("load%1").arg(i);
         if (held[i] && !p.truth(load + "mousearea.pressed")) {
@@ -179,6 +208,57 @@ void StormTest::housekeepingTick()
             m_recent.push_back(QStringLiteral("%1 stranded").arg(load));
         }
     }
+}
+
+QString StormTest::clearTheStack()
+{
+    if (m_holder) {
+        QTest::mouseRelease(m_holder, Qt::LeftButton, Qt::NoModifier, m_pointer);
+        m_holder = nullptr;
+    }
+    const QRectF window(0, 0, p.window()->width(), p.window()->height());
+    // Five loads, and as many again for drags a lock cut short.
+    for (int drags = 0; drags < 10; ++drags) {
+        int lowest = -1;
+        for (int i = 0; i < 5; ++i) {
+            const QString load = QStringLiteral("load%1").arg(i);
+            if (p.truth(load + ".x < root.width / 3") &&
+                (lowest < 0 ||
+                 p.number(load + ".y") >= p.number(QStringLiteral("load%1.y").arg(lowest))))
+                lowest = i;
+        }
+        if (lowest < 0)
+            break;
+        housekeepingTick();
+        const QString load = QStringLiteral("load%1").arg(lowest);
+        if (!p.truth(load + "mousearea.enabled"))
+            return QStringLiteral("%1, the lowest in the zone at %2,%3, stays locked")
+                .arg(load)
+                .arg(p.number(load + ".x"))
+                .arg(p.number(load + ".y"));
+        // Grip it where it lies inside the window, and let it go on its shelf.
+        const QRectF shown = rectOf(load) & window;
+        const QPointF grip = shown.center();
+        const QPointF shelf(500 + 100 * lowest, 100);
+        p.drag(grip, shelf + (grip - QPointF(p.number(load + ".x"), p.number(load + ".y"))));
+        m_recent.push_back(QStringLiteral("%1 taken off to the shelf").arg(load));
+        m_stranded[lowest].reset();
+    }
+    QStringList astray;
+    for (int i = 0; i < 5; ++i) {
+        const QString load = QStringLiteral("load%1").arg(i);
+        if (p.number(load + ".x") != 500 + 100 * i || p.number(load + ".y") != 100)
+            astray << QStringLiteral("%1 at %2,%3")
+                          .arg(load)
+                          .arg(p.number(load + ".x"))
+                          .arg(p.number(load + ".y"));
+    }
+    if (!astray.isEmpty())
+        return QStringLiteral("not back on the shelf: ") + astray.join(", ");
+    if (p.number("getTotalMass()") != 0)
+        return QStringLiteral("getTotalMass() %1 with the shelf full")
+            .arg(p.number("getTotalMass()"));
+    return QString();
 }
 
 QJSValue StormTest::strandedPlaces()
@@ -260,6 +340,23 @@ void StormTest::storm()
     const int steps = qEnvironmentVariableIsSet("STORM_STEPS")
                           ? qEnvironmentVariableIntValue("STORM_STEPS")
                           : 10000;
+    const QString failure = runStorm(seed, steps);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+void StormTest::plantedOldLockFails()
+{
+    m_lockTick = QString::fromLatin1(kOldLockRule);
+    const QString failure = runStorm(20261218u, 10000);
+    QVERIFY2(failure.contains("stays locked"), qPrintable(failure));
+    QVERIFY(failure.startsWith("seed 20261218, step "));
+    qInfo("%s", qPrintable(failure.section('\n', 0, 0)));
+    // What the planted rule stranded is no fault of the program's.
+    p.forgetProblems();
+}
+
+QString StormTest::runStorm(quint32 seed, int steps)
+{
     m_random.seed(seed);
     UrlSink sink;
     // Every tick comes from the storm, so that a seed replays exactly.
@@ -268,7 +365,8 @@ void StormTest::storm()
     m_forbidden = {rectOf("quitButton"), rectOf("helpButton")};
 
     QJSValue check = p.eval(QString::fromLatin1(kInvariants)).value<QJSValue>();
-    QVERIFY(check.isCallable());
+    if (!check.isCallable())
+        return QStringLiteral("the invariants do not evaluate");
     // How often each run state and each number of hanging loads came up.
     QMap<QString, int> seen;
     int stranded = 0;
@@ -277,20 +375,27 @@ void StormTest::storm()
         seen[p.text("'[' + startButton.text + '] ' + (startButton.enabled ? 'enabled' : 'disabled')"
                     " + (mainTimer.running ? ', running' : '')")]++;
         seen[QStringLiteral("%1 hanging").arg(p.number("countHangedLoads()"))]++;
-        const QString broken = check.call({strandedPlaces()}).toString();
+        QString broken = check.call({strandedPlaces()}).toString();
+        // Now and then, and at the end, no load may be out of reach.
+        if (broken.isEmpty() && (n % kClearEvery == 0 || n == steps))
+            broken = clearTheStack();
         QStringList problems = p.problems();
         if (!broken.isEmpty())
             problems.prepend(broken);
         if (!problems.isEmpty()) {
             QStringList recent(m_recent.begin(), m_recent.end());
-            QFAIL(qPrintable(QStringLiteral("seed %1, step %2: %3\nlast steps:\n  %4")
-                                 .arg(seed)
-                                 .arg(n)
-                                 .arg(problems.join("; "), recent.join("\n  "))));
+            if (m_holder)
+                QTest::mouseRelease(m_holder, Qt::LeftButton, Qt::NoModifier, m_pointer);
+            m_holder = nullptr;
+            return QStringLiteral("seed %1, step %2: %3\nlast steps:\n  %4")
+                .arg(seed)
+                .arg(n)
+                .arg(problems.join("; "), recent.join("\n  "));
         }
     }
     if (m_holder)
         QTest::mouseRelease(m_holder, Qt::LeftButton, Qt::NoModifier, m_pointer);
+    m_holder = nullptr;
     p.eval("mydialog.close()");
     for (const auto &load : m_stranded)
         stranded += load.has_value();
@@ -299,6 +404,7 @@ void StormTest::storm()
         summary << QStringLiteral("%1: %2").arg(it.key()).arg(it.value());
     qInfo("storm of %d steps from seed %u; steps in each state: %s; stranded at the end: %d", steps,
           seed, qPrintable(summary.join(", ")), stranded);
+    return QString();
 }
 
 PENDULUM_TEST_MAIN(StormTest)

@@ -34,6 +34,17 @@ class XServer
         return found;
     }
 
+    // Whether the window is mapped and all its ancestors are: the toolkit
+    // sets every property of a new window, its icon included, before it maps it.
+    bool isViewable(xcb_window_t window)
+    {
+        auto *reply = xcb_get_window_attributes_reply(
+            m_connection, xcb_get_window_attributes(m_connection, window), nullptr);
+        const bool viewable = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+        free(reply);
+        return viewable;
+    }
+
     // The pixel sizes of the icons the window carries, from _NET_WM_ICON.
     QList<QSize> iconSizes(xcb_window_t window)
     {
