@@ -1,10 +1,12 @@
 #include "document.h"
+#include "labsheet.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
 #include <QUrl>
 
 int main(int argc, char *argv[])
@@ -14,6 +16,9 @@ int main(int argc, char *argv[])
     QGuiApplication::setWindowIcon(QIcon(QDir::currentPath() + QStringLiteral("/drenvik.ico")));
 
     QQmlApplicationEngine engine;
+    engine.rootContext()->setContextProperty(
+        QStringLiteral("labSheetUrl"),
+        labSheetUrl(QCoreApplication::applicationDirPath()).toString());
     const QUrl url(QString::fromLatin1(kDocumentUrl));
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreated, &app,

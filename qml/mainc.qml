@@ -10,7 +10,8 @@ ApplicationWindow {
     id: appwindow
 
     // Web pages opened in the desktop's browser
-    readonly property string helpPageUrl: "https://lab.drenvik.example/pendulum"
+    // The lab sheet, or a school's own page: the host gives its address
+    readonly property string helpPageUrl: labSheetUrl
     readonly property string makerSiteUrl: "https://www.drenvik.example"
 
     readonly property var loads: [load0, load1, load2, load3, load4]

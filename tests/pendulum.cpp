@@ -1,6 +1,7 @@
 #include "pendulum.h"
 
 #include "document.h"
+#include "labsheet.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -45,6 +46,9 @@ bool Pendulum::open()
                          for (const QQmlError &error : errors)
                              m_problems << error.toString();
                      });
+    // The address of Help, as the host gives it to the program built here.
+    m_engine->rootContext()->setContextProperty(
+        QStringLiteral("labSheetUrl"), labSheetUrl(QStringLiteral(DRENVIK_BUILD_DIR)).toString());
     m_engine->load(QUrl(QString::fromLatin1(kDocumentUrl)));
     if (m_engine->rootObjects().isEmpty())
         return false;
@@ -221,11 +225,13 @@ QColor Pendulum::pixel(const QImage &image, QPointF at) const
 UrlSink::UrlSink()
 {
     QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open");
 }
 
 UrlSink::~UrlSink()
 {
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }
 
 double processStatusMiB(const char *field, qint64 pid)

@@ -91,8 +91,8 @@ class Pendulum
     QPointF m_lastPointer;
 };
 
-// Takes the https addresses the program hands to the desktop, so that no
-// browser starts.
+// Takes the https and file addresses the program hands to the desktop, so
+// that no browser starts.
 class UrlSink : public QObject
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 // The control panel: buttons, stopwatch, cylinder slider, instructions.
 #include "pendulum.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QSignalSpy>
 
@@ -190,7 +191,13 @@ void PanelTest::helpOpensTheLabPage()
     UrlSink sink;
     p.click(p.centreOf("helpButton"));
     QCOMPARE(sink.opened, QList<QUrl>{QUrl(p.text("appwindow.helpPageUrl"))});
-    QCOMPARE(sink.opened.constFirst().host(), QStringLiteral("lab.drenvik.example"));
+    // The build tree's copy of the lab sheet, for the program built here.
+    const QUrl opened = sink.opened.constFirst();
+    QVERIFY2(opened.isLocalFile(), qPrintable(opened.toString()));
+    QCOMPARE(opened.toLocalFile(), QStringLiteral(DRENVIK_BUILD_DIR "/doc/lab-sheet.html"));
+    QFile page(opened.toLocalFile());
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    QVERIFY(page.readAll().contains("<title>Drenvik Pendulum: lab sheet</title>"));
 }
 
 void PanelTest::keyboardActivation()

@@ -14,6 +14,7 @@ packages=(
   libgl1-mesa-dri fonts-dejavu-core
   xvfb xauth libxcb1-dev x11-utils xdotool imagemagick
   desktop-file-utils appstream clang-format
+  tidy chromium poppler-utils
 )
 
 missing=()

@@ -35,6 +35,10 @@ echo "-- install rules"
 DESTDIR="$work/root" cmake --install "$build_dir" --prefix /usr >/dev/null
 expected="usr/bin/drenvik-pendulum
 usr/share/applications/$app_id.desktop
+usr/share/doc/drenvik-pendulum/apparatus.svg
+usr/share/doc/drenvik-pendulum/graph-grid.svg
+usr/share/doc/drenvik-pendulum/lab-sheet.html
+usr/share/doc/drenvik-pendulum/teachers-notes.html
 usr/share/drenvik-pendulum/drenvik.ico
 usr/share/icons/hicolor/256x256/apps/$app_id.png
 usr/share/icons/hicolor/48x48/apps/$app_id.png
@@ -45,6 +49,39 @@ desktop-file-validate "$work/root/usr/share/applications/$app_id.desktop"
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/$app_id.metainfo.xml"
 grep -qx "Path=/usr/share/drenvik-pendulum" "$work/root/usr/share/applications/$app_id.desktop" \
   || fail "the desktop entry does not start the program in its data folder"
+
+# Help on a real program hands the desktop one address: a fake xdg-open,
+# first in the PATH, writes it down.
+mkdir -p "$work/fakebin"
+printf '#!/bin/sh\nprintf "%%s\\n" "$@" >>"%s/opened.txt"\n' "$work" >"$work/fakebin/xdg-open"
+chmod +x "$work/fakebin/xdg-open"
+# Starts the program, clicks Help and Quit; the address handed over in $opened.
+help_address() {
+  rm -f "$work/opened.txt"
+  PATH="$work/fakebin:$PATH" "$1" >"$work/help-out.txt" 2>&1 &
+  program=$!
+  until_true find_window || fail "$1 shows no window"
+  until_true quit_is_green || fail "$1 never showed its panel"
+  xdotool mousemove --window "$window" 870 214 click 1
+  until_true test -s "$work/opened.txt" || fail "Help on $1 opened nothing"
+  xdotool mousemove --window "$window" 760 214 click 1
+  wait "$program" || fail "$1 ended with $?"
+  [ ! -s "$work/help-out.txt" ] || fail "$1 printed: $(cat "$work/help-out.txt")"
+  opened=$(cat "$work/opened.txt")
+}
+is_lab_sheet() {
+  [ "$(wc -l <<<"$1")" -eq 1 ] || fail "Help handed over more than one address: $1"
+  case $1 in file:///*) ;; *) fail "Help handed over $1, not a file" ;; esac
+  local file
+  file=$(python3 -c 'import sys, urllib.parse; print(urllib.parse.unquote(urllib.parse.urlparse(sys.argv[1]).path))' "$1")
+  [ "$file" = "$2" ] || fail "Help opens $file, not $2"
+  grep -q '<title>Drenvik Pendulum: lab sheet</title>' "$file" || fail "$file is not the lab sheet"
+}
+echo "-- Help from the build tree and from the installed program"
+help_address "$build_dir/drenvik-pendulum"
+is_lab_sheet "$opened" "$build_dir/doc/lab-sheet.html"
+help_address "$work/root/usr/bin/drenvik-pendulum"
+is_lab_sheet "$opened" "$work/root/usr/share/doc/drenvik-pendulum/lab-sheet.html"
 
 echo "-- package"
 (cd "$work" && cpack --config "$build_dir/CPackConfig.cmake" >/dev/null)
