@@ -35,7 +35,7 @@ void Pendulum::collect(QtMsgType type, const QMessageLogContext &context, const 
         g_listening->m_previousHandler(type, context, message);
 }
 
-bool Pendulum::open()
+bool Pendulum::open(const std::function<void()> &atLoad)
 {
     m_problems.clear();
     g_listening = this;
@@ -56,6 +56,8 @@ bool Pendulum::open()
     m_window = qobject_cast<QQuickWindow *>(m_root);
     if (!m_window)
         return false;
+    if (atLoad)
+        atLoad();
     // Every canvas paints once when it is ready; the tests count paints from
     // after those first ones, and only once they have been drawn.
     std::vector<std::unique_ptr<QSignalSpy>> firstPaints;

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 // How long a test waits at most for the state it needs, in milliseconds: long
@@ -25,8 +26,10 @@ class Pendulum
     Pendulum();
     ~Pendulum();
 
-    // Loads the document and waits until the main window is exposed.
-    bool open();
+    // Loads the document and waits until the main window has shown its first
+    // frame. atLoad runs as soon as the document is created, before any event
+    // or timer: it sees the start-up state.
+    bool open(const std::function<void()> &atLoad = {});
     void close();
     // Opens the document anew with the desktop's font scaled by the factor.
     bool reopenWithFontScaled(double factor);

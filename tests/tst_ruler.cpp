@@ -103,7 +103,12 @@ void RulerTest::brake()
 {
     QFETCH(QString, argument);
     QFETCH(bool, closes);
-    QCOMPARE(shoes(), QPointF(196, 216)); // open from the start
+    // Open from the start, until the housekeeping timer's first tick.
+    p.close();
+    QPointF atStart;
+    QVERIFY(p.open([&] { atStart = shoes(); }));
+    p.takeOverTimers();
+    QCOMPARE(atStart, QPointF(196, 216));
     QCOMPARE(p.number("brake_left_shoe.y"), 106.0);
     QCOMPARE(p.number("brake_right_shoe.y"), 106.0);
     p.eval("brake_left_shoe.brake(true); brake_right_shoe.brake(true)");
