@@ -12,6 +12,10 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+    // At 125 % or 150 % the window keeps that scale instead of rounding it up
+    // to 200 %, which would push it off a 1920 x 1080 screen.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QGuiApplication app(argc, argv);
     QGuiApplication::setWindowIcon(QIcon(QDir::currentPath() + QStringLiteral("/drenvik.ico")));
 

@@ -172,9 +172,23 @@ ApplicationWindow {
         }
     }
 
+    // A panel button's caption; it shrinks to fit the button when the
+    // desktop's font makes it wider than that, by the same scale plain and
+    // bold, so that hovering does not resize it
     component PanelLabel: Text {
+        id: panelLabel
+
         color: "white"
         horizontalAlignment: Text.AlignHCenter
+        scale: fitScale(boldCaption.advanceWidth, boldCaption.height, width, height)
+
+        TextMetrics {
+            id: boldCaption
+            font.family: panelLabel.font.family
+            font.pointSize: panelLabel.font.pointSize
+            font.bold: true
+            text: panelLabel.text
+        }
     }
 
     // A 50 g load, standing on the shelf or hanging on the thread

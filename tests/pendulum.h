@@ -129,6 +129,8 @@ class PendulumTest : public QObject
     int main(int argc, char *argv[])                                                               \
     {                                                                                              \
         QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);                         \
+        QGuiApplication::setHighDpiScaleFactorRoundingPolicy(                                      \
+            Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);                                    \
         QGuiApplication app(argc, argv);                                                           \
         TestClass test;                                                                            \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \

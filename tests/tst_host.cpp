@@ -37,6 +37,8 @@ class HostTest : public QObject
     void brokenDocumentEndsWithMinusOne();
     void closingTheWindowEndsWithZero_data();
     void closingTheWindowEndsWithZero();
+    void windowFitsTheScreen_data();
+    void windowFitsTheScreen();
 
   private:
     // Starts the program in the folder and waits until its main window is
@@ -186,6 +188,47 @@ void HostTest::closingTheWindowEndsWithZero()
     QFile::setPermissions(folder.path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+}
+
+void HostTest::windowFitsTheScreen_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QSize>("window");
+    QTest::newRow("100 %, 1920 x 1080") << 96 << QSize(1920, 1080) << QSize(1000, 700);
+    QTest::newRow("125 %, 1920 x 1080") << 120 << QSize(1920, 1080) << QSize(1250, 875);
+    QTest::newRow("150 %, 1920 x 1080") << 144 << QSize(1920, 1080) << QSize(1500, 1050);
+    QTest::newRow("200 %, 3840 x 2160") << 192 << QSize(3840, 2160) << QSize(2000, 1400);
+}
+
+void HostTest::windowFitsTheScreen()
+{
+    QFETCH(int, dpi);
+    QFETCH(QSize, screen);
+    QFETCH(QSize, window);
+    PrivateXServer server(screen, dpi);
+    QVERIFY2(server.ready(), "no X server of its own");
+    XServer there(server.display().constData());
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(server.display()));
+    process.setProcessEnvironment(environment);
+    process.start(kProgram, QStringList());
+    QVERIFY(process.waitForStarted(kPatience));
+    xcb_window_t shown = 0;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            shown = there.findWindow(process.processId(), kTitle);
+            return shown && there.isViewable(shown);
+        },
+        kPatience));
+    // In the screen's own pixels, and on the screen.
+    QCOMPARE(there.size(shown), window);
+    QVERIFY(window.width() <= screen.width() && window.height() <= screen.height());
+    there.requestClose(shown);
+    QVERIFY(process.waitForFinished(kPatience));
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()), QString());
 }
 
 QTEST_GUILESS_MAIN(HostTest)

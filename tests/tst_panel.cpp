@@ -2,6 +2,7 @@
 #include "pendulum.h"
 
 #include <QFile>
+#include <QFont>
 #include <QGuiApplication>
 #include <QSignalSpy>
 
@@ -24,6 +25,8 @@ class PanelTest : public PendulumTest
     void keyboardActivation();
     void instructionsInsideTheirBox_data();
     void instructionsInsideTheirBox();
+    void captionsInsideTheirButtons_data();
+    void captionsInsideTheirButtons();
     void buttonsLook();
 
   private:
@@ -55,6 +58,10 @@ void PanelTest::startUp_data()
         {"title.text", "Instuctions:"},
         {"startButton.width", 80},
         {"helpButton.width", 80},
+        // At the desktop's font every caption shows at its own size.
+        {"[startButtonText, resetButtonText, quitButtonText, helpButtonText]"
+         ".every(function (label) { return label.scale === 1 })",
+         true},
         {"watch.width", 120},
         {"watchFrame.width == watch.width && watchFrame.height == watch.height", true},
         {"instructionsBox.width", 480},
@@ -245,6 +252,56 @@ void PanelTest::instructionsInsideTheirBox()
     }
     // The About button stays below the box.
     QVERIFY(p.item("callAbout")->mapToScene(QPointF(0, 0)).y() >= box.bottom());
+}
+
+void PanelTest::captionsInsideTheirButtons_data()
+{
+    QTest::addColumn<double>("fontScale");
+    for (const double scale : {1.0, 1.5, 2.0})
+        QTest::newRow(qPrintable(QStringLiteral("%1 times the font").arg(scale))) << scale;
+}
+
+void PanelTest::captionsInsideTheirButtons()
+{
+    QFETCH(double, fontScale);
+    QVERIFY(p.reopenWithFontScaled(fontScale));
+    const QList<QPair<QString, QStringList>> buttons = {
+        {"startButton", {"Start", "Stop ", "Resume ", "Resume"}},
+        {"resetButton", {"Reset"}},
+        {"quitButton", {"Quit"}},
+        {"helpButton", {"Help >>"}}};
+    for (const auto &button : buttons) {
+        QQuickItem *face = p.item(button.first);
+        QQuickItem *label = p.item(button.first + ".contentItem");
+        QCOMPARE(face->width(), 80.0);
+        // Inside the 3 px border, plain and bold under the pointer.
+        const QRectF inside = face->mapRectToScene(QRectF(0, 0, face->width(), face->height()))
+                                  .adjusted(3, 3, -3, -3);
+        for (const QString &caption : button.second) {
+            if (button.first == "startButton")
+                p.eval(QStringLiteral("startButton.text = '%1'").arg(caption));
+            for (const bool hovered : {false, true}) {
+                p.hover(hovered ? p.centreOf(button.first) : QPointF(990, 690));
+                QCOMPARE(label->property("font").value<QFont>().bold(), hovered);
+                // The glyphs, centred in the label, as the label's scale shows them.
+                const QSizeF text(label->property("contentWidth").toReal(),
+                                  label->property("contentHeight").toReal());
+                const QRectF painted = label->mapRectToScene(
+                    QRectF(QPointF((label->width() - text.width()) / 2, 0), text));
+                QVERIFY2(inside.contains(painted),
+                         qPrintable(QStringLiteral("'%1'%2: %3,%4 %5x%6 in %7,%8 %9x%10")
+                                        .arg(caption, hovered ? " bold" : "")
+                                        .arg(painted.x())
+                                        .arg(painted.y())
+                                        .arg(painted.width())
+                                        .arg(painted.height())
+                                        .arg(inside.x())
+                                        .arg(inside.y())
+                                        .arg(inside.width())
+                                        .arg(inside.height())));
+            }
+        }
+    }
 }
 
 void PanelTest::buttonsLook()

@@ -152,10 +152,11 @@ void SceneTest::threadFollowsUnwoundLength()
 
 void SceneTest::embeddedResources()
 {
-    // The document is there only in its compiled form.
+    // The document's source stays beside its compiled form, for a Qt other
+    // than the one it was compiled with.
     QFile document(QStringLiteral(":/mainc.qml"));
-    QVERIFY(document.exists());
-    QCOMPARE(document.size(), 0);
+    QVERIFY(document.open(QIODevice::ReadOnly));
+    QVERIFY(document.readAll().contains("ApplicationWindow {"));
     const QImage load(QStringLiteral(":/load50g.png"));
     QCOMPARE(load.size(), QSize(40, 30));
     QVERIFY(load.hasAlphaChannel());
@@ -165,6 +166,9 @@ void SceneTest::embeddedResources()
     const QImage picture(QStringLiteral(":/drenvik_pendulum.png"));
     QCOMPARE(picture.size(), QSize(205, 282));
     QCOMPARE(picture.pixelColor(2, 2), QColor(Qt::white));
+    // Drawn anew at twice the size for screens at twice the scale.
+    QCOMPARE(QImage(QStringLiteral(":/load50g@2x.png")).size(), QSize(80, 60));
+    QCOMPARE(QImage(QStringLiteral(":/drenvik_pendulum@2x.png")).size(), QSize(410, 564));
     QCOMPARE(p.number("load0.status === Image.Ready"), 1.0);
 }
 

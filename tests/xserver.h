@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QProcess>
 #include <QSize>
 #include <cstdlib>
 #include <cstring>
@@ -11,7 +12,8 @@
 class XServer
 {
   public:
-    XServer() : m_connection(xcb_connect(nullptr, nullptr)) {}
+    // The display of the environment, or the one named (":3").
+    explicit XServer(const char *display = nullptr) : m_connection(xcb_connect(display, nullptr)) {}
     ~XServer() { xcb_disconnect(m_connection); }
 
     // The top-level window with this title that belongs to the process.
@@ -43,6 +45,16 @@ class XServer
         const bool viewable = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
         free(reply);
         return viewable;
+    }
+
+    // The window's size in the screen's own pixels.
+    QSize size(xcb_window_t window)
+    {
+        auto *reply =
+            xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr);
+        const QSize result = reply ? QSize(reply->width, reply->height) : QSize();
+        free(reply);
+        return result;
     }
 
     // The pixel sizes of the icons the window carries, from _NET_WM_ICON.
@@ -113,4 +125,49 @@ class XServer
     }
 
     xcb_connection_t *m_connection;
+};
+
+// An X server of its own, with a screen of the given size and the desktop's
+// text scale set as a desktop sets it (the Xft.dpi resource). It keeps its
+// resources when its last client leaves.
+class PrivateXServer
+{
+  public:
+    PrivateXServer(QSize screen, int dpi)
+    {
+        m_server.start(QStringLiteral("Xvfb"),
+                       {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                        QStringLiteral("-screen"), QStringLiteral("0"),
+                        QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
+                        QStringLiteral("-noreset"), QStringLiteral("-nolisten"),
+                        QStringLiteral("tcp")});
+        if (!m_server.waitForStarted(30000))
+            return;
+        QByteArray number;
+        while (!number.endsWith('\n') && m_server.waitForReadyRead(30000))
+            number += m_server.readAllStandardOutput();
+        if (number.trimmed().isEmpty())
+            return;
+        m_display = ':' + number.trimmed();
+        QProcess xrdb;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(m_display));
+        xrdb.setProcessEnvironment(environment);
+        xrdb.start(QStringLiteral("xrdb"), {QStringLiteral("-merge")});
+        xrdb.write(QStringLiteral("Xft.dpi: %1\n").arg(dpi).toLatin1());
+        xrdb.closeWriteChannel();
+        m_ready = xrdb.waitForFinished(30000) && xrdb.exitCode() == 0;
+    }
+    ~PrivateXServer()
+    {
+        m_server.terminate();
+        m_server.waitForFinished(30000);
+    }
+    bool ready() const { return m_ready; }
+    QByteArray display() const { return m_display; }
+
+  private:
+    QProcess m_server;
+    QByteArray m_display;
+    bool m_ready = false;
 };

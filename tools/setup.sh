@@ -12,9 +12,9 @@ packages=(
   qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls2
   qml-module-qtquick-layouts qml-module-qtquick-templates2 qml-module-qtgraphicaleffects
   libgl1-mesa-dri fonts-dejavu-core
-  xvfb xauth libxcb1-dev x11-utils xdotool imagemagick
+  xvfb xauth libxcb1-dev x11-utils x11-xserver-utils xdotool imagemagick
   desktop-file-utils appstream clang-format
-  tidy chromium poppler-utils
+  tidy chromium poppler-utils lintian man-db mmdebstrap
 )
 
 missing=()

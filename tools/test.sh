@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the whole test suite headless under Xvfb, then
-# again with AddressSanitizer and UndefinedBehaviorSanitizer
-# (tools/test-sanitizers.sh). SANITIZERS=0 leaves out the second pass.
+# Sets up, builds and runs the whole test suite headless under Xvfb; as root,
+# installs the package on clean Debian 12 and 13 systems and starts it there
+# (tools/check-clean-install.sh; CLEAN_INSTALL=0 leaves it out); then runs the
+# suite again with AddressSanitizer and UndefinedBehaviorSanitizer
+# (tools/test-sanitizers.sh; SANITIZERS=0 leaves it out).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
@@ -13,6 +15,12 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
 fi
 
 (cd "$build_dir" && xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" ctest --output-on-failure --timeout 600 "$@")
+
+# As root (as CI is): the package installed on clean Debian 12 and 13
+# systems and started there from the menu.
+if [ "$(id -u)" -eq 0 ] && [ "${CLEAN_INSTALL:-1}" != 0 ]; then
+  "$project_dir/tools/check-clean-install.sh"
+fi
 
 if [ "${SANITIZERS:-1}" != 0 ]; then
   "$project_dir/tools/test-sanitizers.sh" "$@"

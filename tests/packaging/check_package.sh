@@ -20,7 +20,12 @@ until_true() {
   done
 }
 # The main window of the process $program, once mapped, in $window.
+# Whether the process runs (a child that ended stays a zombie until waited for).
+alive() {
+  [ -r "/proc/$1/status" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$1/status"
+}
 find_window() {
+  alive "$program" || fail "the program ended before its window came up"
   window=$(xdotool search --pid "$program" --name '^Drenvik Pendulum$' 2>/dev/null | head -n 1) || true
   [ -n "$window" ] && xwininfo -id "$window" | grep -q 'Map State: IsViewable'
 }
@@ -36,12 +41,15 @@ DESTDIR="$work/root" cmake --install "$build_dir" --prefix /usr >/dev/null
 expected="usr/bin/drenvik-pendulum
 usr/share/applications/$app_id.desktop
 usr/share/doc/drenvik-pendulum/apparatus.svg
+usr/share/doc/drenvik-pendulum/changelog.gz
+usr/share/doc/drenvik-pendulum/copyright
 usr/share/doc/drenvik-pendulum/graph-grid.svg
 usr/share/doc/drenvik-pendulum/lab-sheet.html
 usr/share/doc/drenvik-pendulum/teachers-notes.html
 usr/share/drenvik-pendulum/drenvik.ico
 usr/share/icons/hicolor/256x256/apps/$app_id.png
 usr/share/icons/hicolor/48x48/apps/$app_id.png
+usr/share/man/man1/drenvik-pendulum.1.gz
 usr/share/metainfo/$app_id.metainfo.xml"
 installed=$(cd "$work/root" && find . -type f | sed 's|^\./||' | sort)
 [ "$installed" = "$expected" ] || fail "installed files differ:"$'\n'"$installed"
@@ -49,6 +57,10 @@ desktop-file-validate "$work/root/usr/share/applications/$app_id.desktop"
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/$app_id.metainfo.xml"
 grep -qx "Path=/usr/share/drenvik-pendulum" "$work/root/usr/share/applications/$app_id.desktop" \
   || fail "the desktop entry does not start the program in its data folder"
+grep -qx "StartupWMClass=drenvik-pendulum" "$work/root/usr/share/applications/$app_id.desktop" \
+  || fail "a dock cannot match the window to the desktop entry"
+zcat "$work/root/usr/share/man/man1/drenvik-pendulum.1.gz" | man -l - >/dev/null 2>"$work/man.txt" \
+  && [ ! -s "$work/man.txt" ] || fail "the manual page does not format: $(cat "$work/man.txt")"
 
 # Help on a real program hands the desktop one address: a fake xdg-open,
 # first in the PATH, writes it down.
@@ -94,6 +106,11 @@ for needed in libqt5qml5 libqt5gui5 libqt5core5a libqt5quick5 qml-module-qtquick
   qml-module-qtquick-templates2 qml-module-qtgraphicaleffects; do
   grep -q "\b$needed\b" <<<"$depends" || fail "the package does not depend on $needed"
 done
+# Debian's package checker: no error and no warning.
+lintian --tag-display-limit 0 "$deb" >"$work/lintian.txt" 2>&1 || true
+if grep -q '^[EW]: ' "$work/lintian.txt"; then
+  fail "lintian: $(cat "$work/lintian.txt")"
+fi
 
 if [ "$(id -u)" -ne 0 ]; then
   echo "-- not root: the package is not installed on this machine"
@@ -101,9 +118,13 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 
 echo "-- installed package, started from the menu"
-# A package left by an interrupted run goes first.
-if dpkg -s drenvik-pendulum >/dev/null 2>&1; then
-  dpkg -r drenvik-pendulum >/dev/null
+# A package installed already, by whoever, is left as it is, and the checks
+# of an installed package are skipped: nothing here installs over it.
+if dpkg-query -W -f='${Status}' drenvik-pendulum 2>/dev/null | grep -q 'install ok installed'; then
+  echo "-- drenvik-pendulum $(dpkg-query -W -f='${Version}' drenvik-pendulum) is installed already:" \
+    "left as it is; the installed package's checks are skipped"
+  echo "-- all good"
+  exit 0
 fi
 DEBIAN_FRONTEND=noninteractive apt-get install -y "$deb" >/dev/null
 trap 'dpkg -r drenvik-pendulum >/dev/null; rm -rf "$work"' EXIT
@@ -122,4 +143,6 @@ status=0
 wait "$program" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with $status"
 [ ! -s "$work/out.txt" ] || fail "the program printed: $(cat "$work/out.txt")"
+help_address /usr/bin/drenvik-pendulum
+is_lab_sheet "$opened" /usr/share/doc/drenvik-pendulum/lab-sheet.html
 echo "-- all good"

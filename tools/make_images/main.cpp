@@ -32,11 +32,14 @@ void drawRing(QPainter &p, const QPointF &centre, qreal radius, qreal width)
     p.drawEllipse(centre, radius, radius);
 }
 
-QImage drawLoad()
+// Each picture is drawn at a scale: 1, and 2 for screens at twice the scale,
+// where the toolkit picks the @2x file beside the original.
+QImage drawLoad(int scale)
 {
-    QImage image(40, 30, QImage::Format_ARGB32);
+    QImage image(40 * scale, 30 * scale, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     // Ring about 10 px across over rows 1 to 10, transparent inside.
     drawRing(p, QPointF(20, 5.5), 4.2, 1.6);
@@ -55,11 +58,12 @@ QImage drawLoad()
 
 // The apparatus in small: the cross on the diagonals with its cylinders, the
 // pulley with its brake shoes, the thread, the hook and one load.
-QImage drawApparatus()
+QImage drawApparatus(int scale)
 {
-    QImage image(205, 282, QImage::Format_RGB32);
+    QImage image(205 * scale, 282 * scale, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF centre(95, 95);
     const qreal pulleyRadius = 13;
@@ -158,8 +162,10 @@ int main(int argc, char *argv[])
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
     const bool ok =
-        save(drawLoad(), out.filePath(QStringLiteral("load50g.png")), "png") &&
-        save(drawApparatus(), out.filePath(QStringLiteral("drenvik_pendulum.png")), "png") &&
+        save(drawLoad(1), out.filePath(QStringLiteral("load50g.png")), "png") &&
+        save(drawLoad(2), out.filePath(QStringLiteral("load50g@2x.png")), "png") &&
+        save(drawApparatus(1), out.filePath(QStringLiteral("drenvik_pendulum.png")), "png") &&
+        save(drawApparatus(2), out.filePath(QStringLiteral("drenvik_pendulum@2x.png")), "png") &&
         save(drawIcon(48), out.filePath(QStringLiteral("drenvik.ico")), "ico") &&
         save(drawIcon(48), out.filePath(QStringLiteral("icon-48.png")), "png") &&
         save(drawIcon(256), out.filePath(QStringLiteral("icon-256.png")), "png");
