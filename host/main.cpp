@@ -1,3 +1,4 @@
+#include "accessibility.h"
 #include "document.h"
 #include "labsheet.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QGuiApplication app(argc, argv);
+    drenvik::installPanelButtonAccessibility();
     QGuiApplication::setWindowIcon(QIcon(QDir::currentPath() + QStringLiteral("/drenvik.ico")));
 
     QQmlApplicationEngine engine;

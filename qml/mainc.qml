@@ -14,6 +14,14 @@ ApplicationWindow {
     readonly property string helpPageUrl: labSheetUrl
     readonly property string makerSiteUrl: "https://www.drenvik.example"
 
+    // What a screen reader hears of the run: while the clock runs, the
+    // stopwatch and the fall are read out at each whole simulated second, not
+    // at every tick; stopped, as they stand. runReport tells how the last run
+    // stopped.
+    property string spokenTime: "0.0"
+    property string spokenFall: "0.0"
+    property string runReport: ""
+
     readonly property var loads: [load0, load1, load2, load3, load4]
     readonly property var loadAreas: [load0mousearea, load1mousearea, load2mousearea,
         load3mousearea, load4mousearea]
@@ -116,6 +124,30 @@ ApplicationWindow {
         watch.text = mainTimer.time.toFixed(1)
     }
 
+    // How far the loads have fallen, in centimetres, as the ruler reads it
+    function fallText() {
+        return (root.threadCurrentLengt / 3).toFixed(1)
+    }
+
+    function speakRun() {
+        spokenTime = watch.text
+        spokenFall = fallText()
+    }
+
+    // While the clock runs, only at whole seconds
+    function speakRunNow() {
+        if (!mainTimer.running || watch.text.endsWith(".0"))
+            speakRun()
+    }
+
+    // The ruler beside the thread, its zero at the hook's height at rest
+    function placeRulerAtThread() {
+        ruler.x = Math.max(rulermouse.drag.minimumX, Math.min(rulermouse.drag.maximumX,
+                                                              thread.x - ruler.width - 2))
+        ruler.y = Math.max(rulermouse.drag.minimumY, Math.min(rulermouse.drag.maximumY,
+                                                              thread.y + 100))
+    }
+
     function reset() {
         root.alpha = 0
         mainTimer.time = 0
@@ -128,6 +160,7 @@ ApplicationWindow {
         mainTimer.d_alpha = 0
         mainTimer.epsilon = 0
         mainTimer.omega = 0
+        runReport = ""
     }
 
     visible: true
@@ -140,6 +173,8 @@ ApplicationWindow {
     component PanelButton: Button {
         id: panelButton
 
+        // A click, and a screen reader's Press (the host's accessible panel
+        // buttons emit it); the keyboard does not
         signal activated
 
         width: 80
@@ -192,11 +227,51 @@ ApplicationWindow {
     }
 
     // A 50 g load, standing on the shelf or hanging on the thread
+    // A 50 g load, standing on the shelf or hanging on the thread. A screen
+    // reader hears where it is, and its Press hangs it or takes it off as a
+    // drop does; while it is locked or held it offers no action.
     component Load: Image {
+        id: load
+
+        property int loadIndex
+        property MouseArea grip: null
+        readonly property bool held: grip !== null && grip.pressed
+        readonly property bool locked: grip !== null && !grip.enabled
+        readonly property bool hanging: x < root.width / 3
+        // Its place on the thread, counted from the hook
+        readonly property int place: {
+            var above = 1
+            var all = loads || []
+            for (var i = 0; i < all.length; i++) {
+                if (all[i] !== load && all[i].x < root.width / 3 && all[i].y < y)
+                    above++
+            }
+            return above
+        }
+
+        // What a Press does: a load on the shelf is dropped at the hook, the
+        // lowest hanging one on its shelf place
+        function accessiblePressAction() {
+            if (locked || held)
+                return
+            if (hanging) {
+                x = shelfX(loadIndex)
+            } else {
+                x = thread.x - width / 2
+                y = hook.y
+            }
+            releaseLoad(loadIndex)
+        }
+
         source: "load50g.png"
-        Accessible.role: Accessible.Graphic
-        Accessible.name: qsTr("50 g load")
-        Accessible.description: qsTr("Drag it onto the hook to hang it on the thread")
+        Accessible.role: locked || held ? Accessible.Graphic : Accessible.Button
+        Accessible.name: held ? qsTr("50 g load, held")
+                              : hanging ? qsTr("50 g load, hanging, %1 from the hook").arg(place)
+                                        : qsTr("50 g load, on the shelf")
+        Accessible.description: held ? qsTr("Let go left of the panel to hang it on the thread")
+                                     : locked ? qsTr("Locked: only the lowest load on the thread can be taken off")
+                                              : hanging ? qsTr("Press to take it off to its place on the shelf")
+                                                        : qsTr("Press to hang it on the hook, below the loads already there")
     }
 
     // The grip of a 50 g load; myPosition is its place in the hanging stack
@@ -270,6 +345,7 @@ ApplicationWindow {
         width: parent.width
         height: parent.height
         Component.onCompleted: arrangeloads()
+        onThreadCurrentLengtChanged: speakRunNow()
 
         // Shelf with its glow
         RectangularGlow {
@@ -305,7 +381,8 @@ ApplicationWindow {
                 PanelButton {
                     id: startButton
                     text: "Start"
-                    Accessible.description: qsTr("Starts, stops and resumes the experiment")
+                    Accessible.description: (runReport ? runReport + " " : "")
+                                            + qsTr("Starts, stops and resumes the experiment")
                     contentItem: PanelLabel {
                         id: startButtonText
                         text: startButton.text
@@ -354,6 +431,8 @@ ApplicationWindow {
                 Text {
                     id: timerLabel
                     text: qsTr("Timer (sec):")
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
                 Rectangle {
                     id: watchFrame
@@ -377,7 +456,8 @@ ApplicationWindow {
                         smooth: true
                         Accessible.role: Accessible.StaticText
                         Accessible.name: qsTr("Stopwatch")
-                        Accessible.description: qsTr("%1 seconds").arg(text)
+                        Accessible.description: qsTr("%1 seconds").arg(spokenTime)
+                        onTextChanged: speakRunNow()
 
                         Rectangle {
                             width: watchFrame.width
@@ -402,12 +482,26 @@ ApplicationWindow {
                 Text {
                     id: cylinderpositiontext
                     text: "Cylinder location:"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
                 Slider {
                     id: cylinderposition
 
                     property var setValue: function (val) {
                         cylinderposition.value = val
+                    }
+                    // The range as a screen reader's Value interface reads it
+                    readonly property real minimumValue: from
+                    readonly property real maximumValue: to
+
+                    // A screen reader's Increase and Decrease move the
+                    // cylinders by a centimetre, as a drag to there would
+                    function accessibleIncreaseAction() {
+                        setValue(Math.min(to, value + 3))
+                    }
+                    function accessibleDecreaseAction() {
+                        setValue(Math.max(from, value - 3))
                     }
 
                     width: root.stickLength
@@ -428,6 +522,8 @@ ApplicationWindow {
                 Text {
                     id: cylinderpositionvalue
                     text: (cylinderposition.value / 3).toFixed(2) + "cm"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
             }
 
@@ -448,6 +544,8 @@ ApplicationWindow {
                         padding: 10
                         horizontalAlignment: Text.AlignHCenter
                         text: qsTr("Instuctions:")
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
                     // Shrinks to fit the box's free space when the desktop's
                     // font makes it larger than that
@@ -458,6 +556,8 @@ ApplicationWindow {
                         transformOrigin: Item.TopLeft
                         scale: fitScale(implicitWidth, implicitHeight, instructionsBox.width,
                                         instructionsBox.height - title.height - parent.spacing)
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         text: qsTr("1. Drag and hang 50g loads to the hook fixed bottom end of the thread. \n\n"
                                    + "2. Drag the wooden ruler to the appropriate location.\n\n"
                                    + "3. Adjust moment of inertia of the pendulum by changing cylinder location\n\n"
@@ -573,7 +673,9 @@ ApplicationWindow {
             renderTarget: Canvas.Image
             Accessible.role: Accessible.Graphic
             Accessible.name: qsTr("Wooden ruler, 170 cm")
-            Accessible.description: qsTr("Drag it beside the thread to read how far the loads fall")
+            Accessible.description: qsTr("Drag it beside the thread to read how far the loads fall; "
+                                         + "Press puts it there, its zero at the hook")
+            Accessible.onPressAction: placeRulerAtThread()
             onPaint: {
                 var ctx = getContext("2d")
                 ctx.strokeStyle = "white"
@@ -638,6 +740,8 @@ ApplicationWindow {
         // The five 50 g loads
         Load {
             id: load0
+            loadIndex: 0
+            grip: load0mousearea
             x: thread.x - load0.width / 2
             y: thread.y + thread.height
 
@@ -648,6 +752,8 @@ ApplicationWindow {
         }
         Load {
             id: load1
+            loadIndex: 1
+            grip: load1mousearea
 
             LoadArea {
                 id: load1mousearea
@@ -656,6 +762,8 @@ ApplicationWindow {
         }
         Load {
             id: load2
+            loadIndex: 2
+            grip: load2mousearea
 
             LoadArea {
                 id: load2mousearea
@@ -664,6 +772,8 @@ ApplicationWindow {
         }
         Load {
             id: load3
+            loadIndex: 3
+            grip: load3mousearea
 
             LoadArea {
                 id: load3mousearea
@@ -672,6 +782,8 @@ ApplicationWindow {
         }
         Load {
             id: load4
+            loadIndex: 4
+            grip: load4mousearea
 
             LoadArea {
                 id: load4mousearea
@@ -680,13 +792,16 @@ ApplicationWindow {
         }
     }
 
-    // Hook at the thread's end, drawn over everything in the scene
+    // Hook at the thread's end, drawn over everything in the scene; a screen
+    // reader hears from it how far the loads have fallen
     Rectangle {
         id: hook
         x: thread.x - hook.width / 2
         y: thread.y + thread.height
         width: 10
         height: 10
+        Accessible.role: Accessible.StaticText
+        Accessible.name: qsTr("Hook: the loads have fallen %1 cm").arg(spokenFall)
         radius: 5
         color: "lightblue"
         border.color: "black"
@@ -731,6 +846,11 @@ ApplicationWindow {
         interval: 50
         running: false
         repeat: true
+        onRunningChanged: {
+            speakRun()
+            runReport = running ? "" : qsTr("Stopped at %1 seconds; the loads have fallen %2 cm.")
+                                       .arg(watch.text).arg(fallText())
+        }
         onTriggered: {
             time = time + dt
             var e = getEpsilon()
@@ -780,9 +900,17 @@ ApplicationWindow {
                     font.pixelSize: 22
                     font.bold: true
                     color: "navy"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
                 Text {
                     id: linktomakersite
+
+                    // A screen reader's Press, as a click on the link
+                    function accessiblePressAction() {
+                        Qt.openUrlExternally(makerSiteUrl)
+                    }
+
                     Accessible.role: Accessible.Link
                     Accessible.name: makerSiteUrl
                     text: qsTr("<a href='" + makerSiteUrl + "'>" + " " + makerSiteUrl.replace(/^[a-z]+:\/\//, "")
@@ -793,14 +921,24 @@ ApplicationWindow {
                 Text {
                     id: copyright
                     text: qsTr(" Built on September 2020" + "\n\n Copyright (C) 2020 the Drenvik Pendulum authors")
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
                 Text {
                     id: license
                     text: qsTr("This software is provided AS IS, without warranty" + "\nof any kind, including the warranty of design, "
                                + "\nmerchantability and fitness for a particular " + "\npurpose.")
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
                 Button {
                     id: dialogclosebutton
+
+                    // A screen reader's Press, as a click
+                    function accessiblePressAction() {
+                        mydialog.close()
+                    }
+
                     text: qsTr("Ok")
                     Accessible.name: text
                     Accessible.description: qsTr("Closes the About window")

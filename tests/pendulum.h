@@ -1,5 +1,7 @@
 #pragma once
 
+#include "accessibility.h"
+
 #include <QColor>
 #include <QImage>
 #include <QObject>
@@ -132,6 +134,7 @@ class PendulumTest : public QObject
         QGuiApplication::setHighDpiScaleFactorRoundingPolicy(                                      \
             Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);                                    \
         QGuiApplication app(argc, argv);                                                           \
+        drenvik::installPanelButtonAccessibility();                                                \
         TestClass test;                                                                            \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&test, argc, argv);                                                    \

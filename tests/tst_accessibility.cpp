@@ -40,11 +40,15 @@ void AccessibilityTest::controls_data()
                            << "Click within the sticks' reach to move the cylinders to that "
                               "distance from the axle";
     QTest::newRow("ruler") << "ruler" << graphic << "Wooden ruler, 170 cm"
-                           << "Drag it beside the thread to read how far the loads fall";
+                           << "Drag it beside the thread to read how far the loads fall; Press "
+                              "puts it there, its zero at the hook";
     for (int i = 0; i < 5; ++i)
         QTest::newRow(qPrintable(QStringLiteral("load%1").arg(i)))
-            << QStringLiteral("load%1").arg(i) << graphic << "50 g load"
-            << "Drag it onto the hook to hang it on the thread";
+            << QStringLiteral("load%1").arg(i) << button << "50 g load, on the shelf"
+            << "Press to hang it on the hook, below the loads already there";
+    QTest::newRow("hook") << "hook" << int(QAccessible::StaticText)
+                          << "Hook: the loads have fallen 0.0 cm"
+                          << "";
     QTest::newRow("About: picture") << "logo" << graphic << "The pendulum apparatus"
                                     << "";
     QTest::newRow("About: link") << "linktomakersite" << int(QAccessible::Link)

@@ -1,0 +1,252 @@
+#!/usr/bin/python3
+"""A whole experiment through the screen reader's interface alone.
+
+Drives the real program from outside through a real AT-SPI client, as a
+screen reader does, without one pointer event: hangs two loads, places the
+ruler, starts the run, hears its end, reads the stopwatch and the fall,
+resets, takes the loads off, moves the slider to its ends, opens and closes
+the About window, follows the link and Help, and quits.
+
+    experiment.py PROGRAM      (in a session of its own: session.sh)
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+PATIENCE = 60  # seconds: what a slow, busy machine needs at most
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(what, condition):
+    """Polls the condition, pumping the client's events, until it holds."""
+    deadline = time.time() + PATIENCE
+    while True:
+        while GLib.MainContext.default().iteration(False):
+            pass
+        value = condition()
+        if value:
+            return value
+        if time.time() > deadline:
+            raise Failure("never: " + what)
+        time.sleep(0.05)
+
+
+def walk(node):
+    yield node
+    for child in node:
+        if child is not None:
+            yield from walk(child)
+
+
+def actions(node):
+    try:
+        action = node.queryAction()
+    except NotImplementedError:
+        return []
+    return [action.getName(i) for i in range(action.nActions)]
+
+
+def do(node, name="Press"):
+    names = actions(node)
+    if name not in names:
+        raise Failure("%s %r offers no %s, only %s" % (node.getRoleName(), node.name, name, names))
+    node.queryAction().doAction(names.index(name))
+
+
+def states(node):
+    state = node.getState()
+    return {pyatspi.stateToString(s) for s in state.getStates()}
+
+
+class Program:
+    def __init__(self, path):
+        self.opened = tempfile.NamedTemporaryFile(prefix="opened-", delete=False).name
+        fake = tempfile.mkdtemp()
+        with open(os.path.join(fake, "xdg-open"), "w") as script:
+            script.write('#!/bin/sh\nprintf "%%s\\n" "$@" >>"%s"\n' % self.opened)
+        os.chmod(os.path.join(fake, "xdg-open"), 0o755)
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                   PATH=fake + ":" + os.environ["PATH"])
+        self.process = subprocess.Popen([path], cwd=os.path.dirname(path), env=env,
+                                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        self.app = wait_for("the program on the accessibility bus", self.find_app)
+        self.window = wait_for("its main window", lambda: self.frame("Drenvik Pendulum"))
+
+    def find_app(self):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == self.process.pid:
+                return app
+        return None
+
+    def frame(self, name):
+        for node in self.app:
+            if node is not None and node.getRoleName() == "frame" and node.name == name:
+                return node
+        return None
+
+    def find(self, start, role=None, root=None):
+        for node in walk(root or self.app):
+            if node.name.startswith(start) and (role is None or node.getRoleName() == role):
+                return node
+        return None
+
+    def get(self, start, role=None, root=None):
+        return wait_for("%s %r" % (role or "an object", start), lambda: self.find(start, role, root))
+
+    def loads(self):
+        return [n for n in walk(self.window) if n.name.startswith("50 g load")]
+
+    def addresses(self):
+        with open(self.opened) as log:
+            return log.read().split()
+
+
+def check_tree(p):
+    # Every control: role, name (the start), what it offers, and its states.
+    rows = [
+        ("push button", "Start", ["Press"], {"enabled", "sensitive", "showing"}),
+        ("push button", "Reset", ["Press"], {"enabled", "sensitive"}),
+        ("push button", "Quit", ["Press"], {"enabled", "sensitive"}),
+        ("push button", "Help", ["Press"], {"enabled", "sensitive"}),
+        ("label", "Timer (sec):", [], set()),
+        ("label", "Stopwatch", [], set()),
+        ("label", "Cylinder location:", [], set()),
+        ("slider", "Cylinder location", ["Increase", "Decrease"], {"focusable"}),
+        ("label", "16.67cm", [], set()),
+        ("label", "Instuctions:", [], set()),
+        ("label", "1. Drag and hang 50g loads", [], set()),
+        ("push button", "About the Software", ["Press"], {"enabled"}),
+        ("image", "Rotating cross", [], set()),
+        ("image", "Wooden ruler, 170 cm", ["Press"], set()),
+        ("push button", "50 g load, on the shelf", ["Press"], {"enabled"}),
+        ("label", "Hook: the loads have fallen 0.0 cm", [], set()),
+        ("image", "The pendulum apparatus", [], set()),
+        ("label", "Drenvik Pendulum 1.1", [], set()),
+        ("link", "https://www.drenvik.example", ["Press"], set()),
+        ("label", " Built on September 2020", [], set()),
+        ("label", "This software is provided AS IS", [], set()),
+        ("push button", "Ok", ["Press"], set()),
+    ]
+    for role, name, offered, wanted in rows:
+        node = p.get(name, role)
+        missing = [a for a in offered if a not in actions(node)]
+        if missing or not wanted <= states(node):
+            raise Failure("%s %r: actions %s, states %s" % (role, name, actions(node), states(node)))
+    if len(p.loads()) != 5:
+        raise Failure("%d loads in the tree" % len(p.loads()))
+    print("tree: %d controls as they should be" % len(rows))
+
+
+def experiment(p):
+    events = []
+    pyatspi.Registry.registerEventListener(lambda e: events.append(e), "object:state-changed")
+    start = p.get("Start", "push button")
+
+    # Two loads onto the hook, each below the one before.
+    first, second = p.loads()[0], p.loads()[1]
+    do(first)
+    wait_for("the first load on the hook", lambda: "hanging, 1 from the hook" in first.name)
+    do(second)
+    wait_for("the second load below it", lambda: "hanging, 2 from the hook" in second.name)
+    if "Locked" not in first.description or "Press" in actions(first):
+        raise Failure("the upper load is not locked: %r %s" % (first.description, actions(first)))
+
+    # The ruler beside the thread, its zero at the hook.
+    ruler = p.get("Wooden ruler", "image")
+    do(ruler)
+    window_x, window_y = p.window.queryComponent().getPosition(pyatspi.DESKTOP_COORDS)
+    wait_for("the ruler beside the thread", lambda: ruler.queryComponent().getPosition(
+        pyatspi.DESKTOP_COORDS) == (window_x + 210, window_y + 231))
+
+    # The run, to its end, heard on the Start button.
+    do(start)
+    wait_for("the run under way", lambda: start.name == "Stop")
+    wait_for("the end of the run", lambda: "sensitive" not in states(start))
+    wait_for("the end of the run, told", lambda: start.description.startswith(
+        "Stopped at 4.2 seconds; the loads have fallen 101.3 cm."))
+    if not any(e.source == start and e.type.endswith("sensitive") for e in events):
+        raise Failure("no event told that Start can no longer be pressed")
+    watch = p.get("Stopwatch", "label")
+    if watch.description != "4.2 seconds":
+        raise Failure("the stopwatch reads %r" % watch.description)
+    p.get("Hook: the loads have fallen 101.3 cm", "label")
+    print("run: %s" % start.description)
+
+    # Reset clears the stopwatch and brings the loads up; they stay hung.
+    do(p.get("Reset", "push button"))
+    wait_for("the stopwatch cleared", lambda: watch.description == "0.0 seconds")
+    wait_for("Start pressable again", lambda: "sensitive" in states(start))
+    p.get("Hook: the loads have fallen 0.0 cm", "label")
+
+    # The loads off again, lowest first.
+    wait_for("the lowest load free", lambda: "Press" in actions(second))
+    do(second)
+    wait_for("the lower load on the shelf", lambda: second.name == "50 g load, on the shelf")
+    wait_for("the other load free", lambda: "Press" in actions(first))
+    do(first)
+    wait_for("every load on the shelf", lambda: all(
+        n.name == "50 g load, on the shelf" for n in p.loads()))
+
+    # The slider to its ends, by its value and by its actions.
+    slider = p.get("Cylinder location", "slider")
+    value = slider.queryValue()
+    if (value.minimumValue, value.maximumValue, value.currentValue) != (21.0, 87.0, 50.0):
+        raise Failure("the slider reports %s" % ((value.minimumValue, value.maximumValue,
+                                                  value.currentValue),))
+    do(slider, "Increase")
+    wait_for("a centimetre further out", lambda: slider.description.endswith(": 17.67cm"))
+    value.currentValue = value.minimumValue
+    wait_for("the cylinders at the pulley", lambda: slider.description.endswith(": 7.00cm"))
+    do(slider, "Decrease")
+    value.currentValue = value.maximumValue
+    wait_for("the cylinders at the sticks' ends", lambda: slider.description.endswith(": 29.00cm"))
+    p.get("29.00cm", "label")
+    do(slider, "Increase")
+    if value.currentValue != 87.0:
+        raise Failure("the slider went past its end: %s" % value.currentValue)
+
+    # The About window, its link, and Help.
+    do(p.get("About the Software", "push button"))
+    about = wait_for("the About window", lambda: p.frame("About"))
+    wait_for("the About window shown", lambda: "showing" in states(about))
+    do(p.get("https://www.drenvik.example", "link", about))
+    do(p.get("Ok", "push button", about))
+    wait_for("the About window closed", lambda: "showing" not in states(about))
+    do(p.get("Help", "push button"))
+    wait_for("the maker's site and the lab sheet opened", lambda: len(p.addresses()) == 2)
+    site, sheet = p.addresses()
+    if site != "https://www.drenvik.example" or not sheet.startswith("file:///") \
+            or not sheet.endswith("/lab-sheet.html"):
+        raise Failure("opened %s and %s" % (site, sheet))
+
+    do(p.get("Quit", "push button"))
+    status = p.process.wait(PATIENCE)
+    printed = p.process.stdout.read().decode()
+    if status != 0 or printed:
+        raise Failure("Quit ended it with %d, printing %r" % (status, printed))
+    print("quit: 0, nothing printed")
+
+
+def main():
+    p = Program(sys.argv[1])
+    try:
+        check_tree(p)
+        experiment(p)
+    except Failure as failure:
+        p.process.kill()
+        print("FAIL: %s\n%s" % (failure, p.process.communicate()[0].decode()), file=sys.stderr)
+        return 1
+    print("1 passed, 0 failed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
