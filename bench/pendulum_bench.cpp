@@ -48,17 +48,6 @@ void row(const char *what, const Figure &program, const Figure *floor, const cha
     std::fflush(stdout);
 }
 
-double processCpuSeconds(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray text = stat.readAll();
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    // utime and stime are fields 14 and 15, counted from 1 with the name as 2.
-    return (fields.at(11).toDouble() + fields.at(12).toDouble()) / sysconf(_SC_CLK_TCK);
-}
-
 double ownCpuSeconds()
 {
     timespec t{};
@@ -154,18 +143,28 @@ std::vector<StartFigures> measureStarts(const QStringList &programs, int runs)
 }
 
 // The floor's CPU time over a stretch of wall time in which nothing happens.
-double floorIdleCpu(const QString &floorProgram, int ms)
+// The animating floor, loaded in this process as the program's document is,
+// animating as many ticks as a run with five loads lasts: its CPU seconds per
+// simulated second.
+double floorRunCpu(int ticks)
 {
-    Launcher launcher(floorProgram);
-    QProcess process;
-    const Start s = launcher.start(process);
-    QTest::qWait(1000);
-    const double before = processCpuSeconds(s.pid);
-    QTest::qWait(ms);
-    const double spent = processCpuSeconds(s.pid) - before;
-    launcher.close();
-    process.waitForFinished(10000);
-    return spent;
+    QQmlApplicationEngine engine;
+    engine.load(QUrl(QStringLiteral("qrc:/floor-run/mainc.qml")));
+    if (engine.rootObjects().isEmpty())
+        return 0;
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    if (!QTest::qWaitForWindowExposed(window))
+        return 0;
+    QTest::qWait(300);
+    window->setProperty("wanted", ticks);
+    QObject *clock = window->findChild<QObject *>(QStringLiteral("clock"));
+    const double before = ownCpuSeconds();
+    clock->setProperty("running", true);
+    while (!window->property("done").toBool())
+        QTest::qWait(5);
+    const double spent = ownCpuSeconds() - before;
+    QTest::qWait(100);
+    return spent / (ticks * 0.05);
 }
 
 void hangFive(Pendulum &p)
@@ -179,7 +178,10 @@ void hangFive(Pendulum &p)
 int main(int argc, char *argv[])
 {
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
     QGuiApplication app(argc, argv);
+    drenvik::installPanelButtonAccessibility();
     // pendulum_bench --start RUNS PROGRAM...: only the start-up of each program.
     if (argc > 3 && QByteArray(argv[1]) == "--start") {
         QStringList programs;
@@ -192,19 +194,23 @@ int main(int argc, char *argv[])
         }
         return 0;
     }
-    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
+    // pendulum_bench --run RUNS: only the run beside the animating floor.
+    const bool runOnly = argc > 2 && QByteArray(argv[1]) == "--run";
+    const int runs = std::max(1, atoi(argv[runOnly ? 2 : 1] ? argv[runOnly ? 2 : 1] : "7"));
     const QString program = QStringLiteral(DRENVIK_PROGRAM);
     const QString floorProgram = QStringLiteral(FLOOR_PROGRAM);
 
     std::printf("| Figure | Program, median (min to max) | Floor, median (min to max) | Ratio | "
                 "Unit |\n|---|---|---|---|---|\n");
 
-    const std::vector<StartFigures> starts = measureStarts({program, floorProgram}, runs);
-    const StartFigures &programStarts = starts[0];
-    const StartFigures &floorStarts = starts[1];
-    row("start-up: process start to first frame", programStarts.firstFrame, &floorStarts.firstFrame,
-        "ms");
-    row("peak resident memory", programStarts.peak, &floorStarts.peak, "MiB");
+    if (!runOnly) {
+        const std::vector<StartFigures> starts = measureStarts({program, floorProgram}, runs);
+        const StartFigures &programStarts = starts[0];
+        const StartFigures &floorStarts = starts[1];
+        row("start-up: process start to first frame", programStarts.firstFrame,
+            &floorStarts.firstFrame, "ms");
+        row("peak resident memory", programStarts.peak, &floorStarts.peak, "MiB");
+    }
 
     // A real-time run with five loads, from Start to the end of the run.
     std::vector<double> cpuPerSimSecond, floorCpuPerSecond, framesPerTick, repaints;
@@ -214,35 +220,36 @@ int main(int argc, char *argv[])
             return 1;
         p.eval("unlocklowestload.running = false");
         hangFive(p);
+        if (qEnvironmentVariableIsSet("BENCH_EVAL"))
+            p.eval(qEnvironmentVariable("BENCH_EVAL"));
         QTest::qWait(300);
         QSignalSpy ticks(p.object("mainTimer"), SIGNAL(triggered()));
         QSignalSpy frames(p.window(), &QQuickWindow::frameSwapped);
         std::vector<std::unique_ptr<QSignalSpy>> paints;
         for (const char *canvas : {"pendulum", "ruler", "brake_left_shoe", "brake_right_shoe"})
             paints.push_back(std::make_unique<QSignalSpy>(p.object(canvas), SIGNAL(paint(QRect))));
-        QElapsedTimer wall;
         const double cpuBefore = ownCpuSeconds();
-        wall.start();
         p.click(p.centreOf("startButton"));
         frames.clear();
         while (p.truth("startButton.enabled"))
             QTest::qWait(5);
         const double cpu = ownCpuSeconds() - cpuBefore;
-        const qint64 ms = wall.elapsed();
         QTest::qWait(100); // the last tick's frame
         int painted = 0;
         for (const auto &spy : paints)
             painted += spy->count();
         if (i > 0) {
             cpuPerSimSecond.push_back(cpu / p.number("mainTimer.time"));
-            floorCpuPerSecond.push_back(floorIdleCpu(floorProgram, int(ms)) / (ms / 1000.0));
+            floorCpuPerSecond.push_back(floorRunCpu(ticks.count()));
             framesPerTick.push_back(double(frames.count()) / ticks.count());
             repaints.push_back(painted);
         }
     }
-    const Figure floorIdle = summarise(floorCpuPerSecond);
-    row("run with five loads: CPU s per simulated s", summarise(cpuPerSimSecond), &floorIdle,
-        "s/s (floor: idle, per wall s)");
+    const Figure floorRun = summarise(floorCpuPerSecond);
+    row("run with five loads: CPU s per simulated s", summarise(cpuPerSimSecond), &floorRun,
+        "s/s (floor: animating the same changes)");
+    if (runOnly)
+        return 0;
 
     // One tick of the clock, emitted in a loop with five loads hanging.
     std::vector<double> tickMicros, idleFrames;

@@ -13,10 +13,12 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
-    // At 125 % or 150 % the window keeps that scale instead of rounding it up
-    // to 200 %, which would push it off a 1920 x 1080 screen.
+    // 125 % and 150 % draw the window at its own size, with the desktop's
+    // larger text, instead of rounding up to twice the size, which would push
+    // it off a 1920 x 1080 screen; 200 % draws it at twice the size. Whole
+    // factors only: no blur from odd ones such as a screen's 100 dpi.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+        Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
     QGuiApplication app(argc, argv);
     drenvik::installPanelButtonAccessibility();
     QGuiApplication::setWindowIcon(QIcon(QDir::currentPath() + QStringLiteral("/drenvik.ico")));

@@ -238,16 +238,8 @@ ApplicationWindow {
         readonly property bool held: grip !== null && grip.pressed
         readonly property bool locked: grip !== null && !grip.enabled
         readonly property bool hanging: x < root.width / 3
-        // Its place on the thread, counted from the hook
-        readonly property int place: {
-            var above = 1
-            var all = loads || []
-            for (var i = 0; i < all.length; i++) {
-                if (all[i] !== load && all[i].x < root.width / 3 && all[i].y < y)
-                    above++
-            }
-            return above
-        }
+        // Under the hook, rather than left in the zone by a drag the lock cut short
+        readonly property bool onThread: hanging && x === thread.x - width / 2
 
         // What a Press does: a load on the shelf is dropped at the hook, the
         // lowest hanging one on its shelf place
@@ -266,8 +258,9 @@ ApplicationWindow {
         source: "load50g.png"
         Accessible.role: locked || held ? Accessible.Graphic : Accessible.Button
         Accessible.name: held ? qsTr("50 g load, held")
-                              : hanging ? qsTr("50 g load, hanging, %1 from the hook").arg(place)
-                                        : qsTr("50 g load, on the shelf")
+                              : onThread ? qsTr("50 g load, hanging, %1 from the hook").arg(grip.myPosition)
+                                         : hanging ? qsTr("50 g load, left by the thread, counted as hanging")
+                                                   : qsTr("50 g load, on the shelf")
         Accessible.description: held ? qsTr("Let go left of the panel to hang it on the thread")
                                      : locked ? qsTr("Locked: only the lowest load on the thread can be taken off")
                                               : hanging ? qsTr("Press to take it off to its place on the shelf")
@@ -357,6 +350,8 @@ ApplicationWindow {
             glowRadius: 10
             spread: 0.2
             color: "gray"
+            // Drawn once and kept: it never changes
+            cached: true
         }
         Rectangle {
             id: shelf
@@ -377,6 +372,9 @@ ApplicationWindow {
 
             Row {
                 spacing: 30
+                // Drawn once into a texture, as the other rows that do not
+                // change during a run
+                layer.enabled: true
 
                 PanelButton {
                     id: startButton
@@ -533,6 +531,8 @@ ApplicationWindow {
                 height: 250
                 color: "cornsilk"
                 radius: 10
+                // Drawn once into a texture, its scaled text above all
+                layer.enabled: true
 
                 ColumnLayout {
                     spacing: 10
@@ -571,6 +571,7 @@ ApplicationWindow {
 
             RowLayout {
                 spacing: 30
+                layer.enabled: true
 
                 Button {
                     id: callAbout

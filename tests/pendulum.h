@@ -132,7 +132,7 @@ class PendulumTest : public QObject
     {                                                                                              \
         QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);                         \
         QGuiApplication::setHighDpiScaleFactorRoundingPolicy(                                      \
-            Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);                                    \
+            Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);                               \
         QGuiApplication app(argc, argv);                                                           \
         drenvik::installPanelButtonAccessibility();                                                \
         TestClass test;                                                                            \

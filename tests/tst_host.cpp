@@ -196,8 +196,9 @@ void HostTest::windowFitsTheScreen_data()
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<QSize>("window");
     QTest::newRow("100 %, 1920 x 1080") << 96 << QSize(1920, 1080) << QSize(1000, 700);
-    QTest::newRow("125 %, 1920 x 1080") << 120 << QSize(1920, 1080) << QSize(1250, 875);
-    QTest::newRow("150 %, 1920 x 1080") << 144 << QSize(1920, 1080) << QSize(1500, 1050);
+    QTest::newRow("125 %, 1920 x 1080") << 120 << QSize(1920, 1080) << QSize(1000, 700);
+    QTest::newRow("150 %, 1920 x 1080") << 144 << QSize(1920, 1080) << QSize(1000, 700);
+    QTest::newRow("175 %, 2560 x 1440") << 168 << QSize(2560, 1440) << QSize(2000, 1400);
     QTest::newRow("200 %, 3840 x 2160") << 192 << QSize(3840, 2160) << QSize(2000, 1400);
 }
 

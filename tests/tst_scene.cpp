@@ -2,8 +2,11 @@
 #include "pendulum.h"
 
 #include <QFile>
+#include <QImage>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 const QPointF kPulleyCentre(241, 131);
@@ -37,6 +40,8 @@ class SceneTest : public PendulumTest
     void clickFollowsTheTurnedCross_data();
     void clickFollowsTheTurnedCross();
     void turningNeverRepaints();
+    void looksAsItShould_data();
+    void looksAsItShould();
 };
 
 void SceneTest::defaults_data()
@@ -290,6 +295,68 @@ void SceneTest::turningNeverRepaints()
     QVERIFY(isPlainBlue(p.pixel(turned, kPulleyCentre + QPointF(6, 62))));
     QVERIFY(isShadedBlue(p.pixel(turned, kPulleyCentre + QPointF(-6, 62))));
     QCOMPARE(paints.count(), 0);
+}
+
+void SceneTest::looksAsItShould_data()
+{
+    QTest::addColumn<QString>("scene");
+    QTest::addColumn<int>("ticks");
+    QTest::newRow("start-up") << "start-up" << 0;
+    QTest::newRow("a run mid-way") << "mid-run" << 40;
+    QTest::newRow("a finished run") << "finished" << 1000;
+}
+
+// The whole window against a picture of it taken when its look was last
+// changed on purpose (tests/looks/, at the scale of the screen: the suite
+// runs this test at 1x and at 2x). A channel may differ by at most 8 of 255,
+// in at most 0.5 % of the pixels: the parts that never change during a run
+// are drawn once into textures and composed from there, which rounds the
+// blended edges of their text and curves by a few levels (2 at 1x, 6 at 2x,
+// in about 0.1 % of the pixels); a moved, missing or recoloured part differs
+// by far more. DRENVIK_WRITE_LOOKS=DIR writes the pictures instead.
+void SceneTest::looksAsItShould()
+{
+    QFETCH(QString, scene);
+    QFETCH(int, ticks);
+    p.takeOverTimers();
+    if (ticks > 0) {
+        p.dragLoadTo(1, QPointF(150, 300));
+        p.dragLoadTo(3, QPointF(150, 300));
+        p.drag(QPointF(85, 140), QPointF(85 + 150, 140 + 150)); // the ruler by the thread
+        p.click(p.centreOf("startButton"));
+        for (int n = 0; n < ticks && p.truth("mainTimer.running"); ++n)
+            p.tick("mainTimer");
+    }
+    QVERIFY(p.waitForFrame());
+    const QImage shown = p.grab().convertToFormat(QImage::Format_RGB32);
+    const QString name = QStringLiteral("%1@%2x.png").arg(scene).arg(shown.devicePixelRatio());
+    const QString written = qEnvironmentVariable("DRENVIK_WRITE_LOOKS");
+    if (!written.isEmpty()) {
+        QVERIFY(shown.save(written + '/' + name));
+        return;
+    }
+    const QImage wanted =
+        QImage(QStringLiteral(DRENVIK_LOOKS "/") + name).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), wanted.size());
+    int differing = 0, worst = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        const auto *a = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
+        const auto *b = reinterpret_cast<const QRgb *>(wanted.constScanLine(y));
+        for (int x = 0; x < shown.width(); ++x) {
+            const int d =
+                std::max({std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
+                          std::abs(qBlue(a[x]) - qBlue(b[x]))});
+            differing += d > 0;
+            worst = std::max(worst, d);
+        }
+    }
+    const double share = double(differing) / (shown.width() * shown.height());
+    QVERIFY2(worst <= 8 && share <= 0.005,
+             qPrintable(QStringLiteral("%1: %2 pixels differ (%3 %), by up to %4")
+                            .arg(name)
+                            .arg(differing)
+                            .arg(share * 100, 0, 'f', 3)
+                            .arg(worst)));
 }
 
 PENDULUM_TEST_MAIN(SceneTest)

@@ -49,27 +49,7 @@ for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=:$(cat "$work/display")
 
-until_true() {
-  local deadline=$((SECONDS + 120))
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.1
-  done
-}
-# Whether the process runs (a child that ended stays a zombie until waited for).
-alive() {
-  [ -r "/proc/$1/status" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$1/status"
-}
-find_window() {
-  alive "$program" || fail "the program ended before its window came up: $(cat "$work/out.txt")"
-  window=$(xdotool search --pid "$program" --name '^Drenvik Pendulum$' 2>/dev/null | head -n 1) || true
-  [ -n "$window" ] && xwininfo -id "$window" | grep -q 'Map State: IsViewable'
-}
-quit_is_green() {
-  local rgb
-  rgb=$(import -window "$window" -crop 1x1+732+214 -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}')
-  [ -n "$rgb" ] && (( 16#${rgb:3:2} > 16#${rgb:1:2} + 40 && 16#${rgb:3:2} > 16#${rgb:5:2} + 40 ))
-}
+source "$project_dir/tools/window-checks.sh"
 
 for suite in "${suites[@]}"; do
   echo "-- Debian $suite: a clean system with the package installed as apt installs it"
@@ -90,15 +70,7 @@ for suite in "${suites[@]}"; do
   chroot "$root" env -i DISPLAY="$DISPLAY" HOME=/root PATH=/usr/bin:/bin XDG_RUNTIME_DIR=/run/user/0 \
     sh -c "mkdir -p -m 700 /run/user/0 && cd '$path' && exec $exec_line" >"$work/out.txt" 2>&1 &
   program=$!
-  until_true find_window || fail "$suite: no window came up: $(cat "$work/out.txt")"
-  xprop -id "$window" _NET_WM_ICON | head -c 200 | grep -q "48 x 48\|48, 48" \
-    || fail "$suite: the window does not carry the program's icon"
-  until_true quit_is_green || fail "$suite: the window never showed its panel"
-  xdotool mousemove --window "$window" 760 214 click 1
-  status=0
-  wait "$program" || status=$?
-  [ "$status" -eq 0 ] || fail "$suite: the program ended with $status: $(cat "$work/out.txt")"
-  [ ! -s "$work/out.txt" ] || fail "$suite: the program printed: $(cat "$work/out.txt")"
+  check_menu_start "Debian $suite" "$work/out.txt"
   umount -l "$root/tmp/.X11-unix" "$root/proc"
   mounted=()
   rm -rf "$root"

@@ -36,3 +36,10 @@ fi
 
 cmake -S "$project_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" ${CMAKE_ARGS:-}
 cmake --build "$build_dir" --parallel "$(nproc)"
+
+# Qt wants a private runtime folder; give it one so that it says nothing.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  export XDG_RUNTIME_DIR
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  chmod 700 "$XDG_RUNTIME_DIR"
+fi

@@ -10,11 +10,6 @@ export BUILD_TYPE=Debug
 export CMAKE_ARGS="-DDRENVIK_SANITIZE=ON"
 source "$project_dir/tools/setup.sh"
 
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-  export XDG_RUNTIME_DIR
-  XDG_RUNTIME_DIR=$(mktemp -d)
-  chmod 700 "$XDG_RUNTIME_DIR"
-fi
 supp=$project_dir/tools/sanitizers
 # The GL library unloads the Mesa driver before the leak check runs, which then
 # cannot name it; loaded ahead, it stays, and its suppression applies. That

@@ -11,30 +11,7 @@ trap 'rm -rf "$work"' EXIT
 app_id=example.drenvik.Pendulum
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Waits up to a generous deadline for the command to succeed.
-until_true() {
-  local deadline=$((SECONDS + 60))
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.1
-  done
-}
-# The main window of the process $program, once mapped, in $window.
-# Whether the process runs (a child that ended stays a zombie until waited for).
-alive() {
-  [ -r "/proc/$1/status" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$1/status"
-}
-find_window() {
-  alive "$program" || fail "the program ended before its window came up"
-  window=$(xdotool search --pid "$program" --name '^Drenvik Pendulum$' 2>/dev/null | head -n 1) || true
-  [ -n "$window" ] && xwininfo -id "$window" | grep -q 'Map State: IsViewable'
-}
-# The panel takes clicks once the window shows it: the Quit button in its green.
-quit_is_green() {
-  local rgb
-  rgb=$(import -window "$window" -crop 1x1+732+214 -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}')
-  [ -n "$rgb" ] && (( 16#${rgb:3:2} > 16#${rgb:1:2} + 40 && 16#${rgb:3:2} > 16#${rgb:5:2} + 40 ))
-}
+source "$(dirname "$0")/../../tools/window-checks.sh"
 
 echo "-- install rules"
 DESTDIR="$work/root" cmake --install "$build_dir" --prefix /usr >/dev/null
@@ -133,16 +110,7 @@ exec_line=$(sed -n 's/^Exec=//p' "$entry")
 path=$(sed -n 's/^Path=//p' "$entry")
 (cd "$path" && exec $exec_line >"$work/out.txt" 2>&1) &
 program=$!
-# The toolkit sets the icon before it maps the window.
-until_true find_window || fail "no window came up"
-xprop -id "$window" _NET_WM_ICON | head -c 200 | grep -q "48 x 48\|48, 48" \
-  || fail "the window does not carry the program's icon"
-until_true quit_is_green || fail "the window never showed its panel"
-xdotool mousemove --window "$window" 760 214 click 1
-status=0
-wait "$program" || status=$?
-[ "$status" -eq 0 ] || fail "the program ended with $status"
-[ ! -s "$work/out.txt" ] || fail "the program printed: $(cat "$work/out.txt")"
+check_menu_start "the installed package" "$work/out.txt"
 help_address /usr/bin/drenvik-pendulum
 is_lab_sheet "$opened" /usr/share/doc/drenvik-pendulum/lab-sheet.html
 echo "-- all good"

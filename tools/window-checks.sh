@@ -1,0 +1,47 @@
+# Checks of the program's window from outside, through the X server, for
+# scripts that start the program as the desktop's menu does. Sourced; the
+# script defines fail() and sets $program to the started process.
+
+# Waits up to a generous deadline for the command to succeed.
+until_true() {
+  local deadline=$((SECONDS + 120))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
+# Whether the process runs (a child that ended stays a zombie until waited for).
+alive() {
+  [ -r "/proc/$1/status" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$1/status"
+}
+
+# The main window of $program, once mapped, in $window.
+find_window() {
+  alive "$program" || fail "the program ended before its window came up"
+  window=$(xdotool search --pid "$program" --name '^Drenvik Pendulum$' 2>/dev/null | head -n 1) || true
+  [ -n "$window" ] && xwininfo -id "$window" | grep -q 'Map State: IsViewable'
+}
+
+# The panel takes clicks once the window shows it: the Quit button in its green.
+quit_is_green() {
+  local rgb
+  rgb=$(import -window "$window" -crop 1x1+732+214 -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}')
+  [ -n "$rgb" ] && (( 16#${rgb:3:2} > 16#${rgb:1:2} + 40 && 16#${rgb:3:2} > 16#${rgb:5:2} + 40 ))
+}
+
+# The started $program as the menu shows it: its window with the program's
+# icon (the toolkit sets it before it maps the window), its panel, and Quit
+# ending it with 0, nothing printed to the file given.
+#   check_menu_start WHAT OUTPUT_FILE
+check_menu_start() {
+  local what=$1 output=$2 status=0
+  until_true find_window || fail "$what: no window came up: $(cat "$output")"
+  xprop -id "$window" _NET_WM_ICON | head -c 200 | grep -q "48 x 48\|48, 48" \
+    || fail "$what: the window does not carry the program's icon"
+  until_true quit_is_green || fail "$what: the window never showed its panel"
+  xdotool mousemove --window "$window" 760 214 click 1
+  wait "$program" || status=$?
+  [ "$status" -eq 0 ] || fail "$what: the program ended with $status: $(cat "$output")"
+  [ ! -s "$output" ] || fail "$what: the program printed: $(cat "$output")"
+}
