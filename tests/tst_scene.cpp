@@ -319,6 +319,9 @@ void SceneTest::looksAsItShould()
     QFETCH(QString, scene);
     QFETCH(int, ticks);
     p.takeOverTimers();
+    // The brake as at start-up, before the housekeeping timer's first tick,
+    // which a slow machine may have let come while the document opened.
+    p.eval("brake_left_shoe.brake(false); brake_right_shoe.brake(false)");
     if (ticks > 0) {
         p.dragLoadTo(1, QPointF(150, 300));
         p.dragLoadTo(3, QPointF(150, 300));
