@@ -177,9 +177,7 @@ void hangFive(Pendulum &p)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+    drenvik::setUpScaling();
     QGuiApplication app(argc, argv);
     drenvik::installPanelButtonAccessibility();
     // pendulum_bench --start RUNS PROGRAM...: only the start-up of each program.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDir>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QString>
 #include <QUrl>
 
@@ -18,4 +20,12 @@ inline QUrl labSheetUrl(const QString &programDir)
         return QUrl::fromLocalFile(buildDir + QStringLiteral("/doc/lab-sheet.html"));
     return QUrl::fromLocalFile(QDir::cleanPath(
         programDir + QStringLiteral("/" DRENVIK_DOC_FROM_PROGRAM "/lab-sheet.html")));
+}
+
+// Gives the document the address as its context property labSheetUrl, for
+// the program in that folder.
+inline void giveLabSheetUrl(QQmlEngine &engine, const QString &programDir)
+{
+    engine.rootContext()->setContextProperty(QStringLiteral("labSheetUrl"),
+                                             labSheetUrl(programDir).toString());
 }

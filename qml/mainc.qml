@@ -141,11 +141,12 @@ ApplicationWindow {
     }
 
     // The ruler beside the thread, its zero at the hook's height at rest
+    // (where the hook is less the thread unwound)
     function placeRulerAtThread() {
         ruler.x = Math.max(rulermouse.drag.minimumX, Math.min(rulermouse.drag.maximumX,
                                                               thread.x - ruler.width - 2))
         ruler.y = Math.max(rulermouse.drag.minimumY, Math.min(rulermouse.drag.maximumY,
-                                                              thread.y + 100))
+                                                              hook.y - root.threadCurrentLengt))
     }
 
     function reset() {
@@ -226,7 +227,6 @@ ApplicationWindow {
         }
     }
 
-    // A 50 g load, standing on the shelf or hanging on the thread
     // A 50 g load, standing on the shelf or hanging on the thread. A screen
     // reader hears where it is, and its Press hangs it or takes it off as a
     // drop does; while it is locked or held it offers no action.
@@ -237,7 +237,7 @@ ApplicationWindow {
         property MouseArea grip: null
         readonly property bool held: grip !== null && grip.pressed
         readonly property bool locked: grip !== null && !grip.enabled
-        readonly property bool hanging: x < root.width / 3
+        readonly property bool hanging: inPendulumZone(load)
         // Under the hook, rather than left in the zone by a drag the lock cut short
         readonly property bool onThread: hanging && x === thread.x - width / 2
 

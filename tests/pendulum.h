@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accessibility.h"
+#include "startup.h"
 
 #include <QColor>
 #include <QImage>
@@ -130,9 +131,7 @@ class PendulumTest : public QObject
 #define PENDULUM_TEST_MAIN(TestClass)                                                              \
     int main(int argc, char *argv[])                                                               \
     {                                                                                              \
-        QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);                         \
-        QGuiApplication::setHighDpiScaleFactorRoundingPolicy(                                      \
-            Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);                               \
+        drenvik::setUpScaling();                                                                   \
         QGuiApplication app(argc, argv);                                                           \
         drenvik::installPanelButtonAccessibility();                                                \
         TestClass test;                                                                            \

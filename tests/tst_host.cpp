@@ -44,8 +44,6 @@ class HostTest : public QObject
     // Starts the program in the folder and waits until its main window is
     // viewable.
     xcb_window_t start(QProcess &process, const QString &folder, const QStringList &arguments);
-    // Waits until the process has a viewable window of this title.
-    xcb_window_t waitForWindow(const QProcess &process, const QByteArray &title);
     XServer x;
 };
 
@@ -55,19 +53,7 @@ xcb_window_t HostTest::start(QProcess &process, const QString &folder, const QSt
     process.start(kProgram, arguments);
     if (!process.waitForStarted(kPatience))
         return 0;
-    return waitForWindow(process, kTitle);
-}
-
-xcb_window_t HostTest::waitForWindow(const QProcess &process, const QByteArray &title)
-{
-    xcb_window_t window = 0;
-    const bool viewable = QTest::qWaitFor(
-        [&] {
-            window = x.findWindow(process.processId(), title);
-            return window && x.isViewable(window);
-        },
-        kPatience);
-    return viewable ? window : 0;
+    return x.waitForWindow(process.processId(), kTitle, kPatience);
 }
 
 void HostTest::brokenDocumentEndsWithMinusOne_data()
@@ -172,7 +158,7 @@ void HostTest::closingTheWindowEndsWithZero()
     QTRY_VERIFY_WITH_TIMEOUT(isPanelGreen(x.pixel(window, 732, 214)), kPatience);
     if (openAbout) {
         QCOMPARE(clickAt(583, 648), 0);
-        QVERIFY2(waitForWindow(process, "About"), "no About window");
+        QVERIFY2(x.waitForWindow(process.processId(), "About", kPatience), "no About window");
     }
     if (byQuitButton) {
         QCOMPARE(clickAt(760, 214), 0);
@@ -216,13 +202,8 @@ void HostTest::windowFitsTheScreen()
     process.setProcessEnvironment(environment);
     process.start(kProgram, QStringList());
     QVERIFY(process.waitForStarted(kPatience));
-    xcb_window_t shown = 0;
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            shown = there.findWindow(process.processId(), kTitle);
-            return shown && there.isViewable(shown);
-        },
-        kPatience));
+    const xcb_window_t shown = there.waitForWindow(process.processId(), kTitle, kPatience);
+    QVERIFY2(shown, "no main window");
     // In the screen's own pixels, and on the screen.
     QCOMPARE(there.size(shown), window);
     QVERIFY(window.width() <= screen.width() && window.height() <= screen.height());

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QProcess>
 #include <QSize>
+#include <QTest>
 #include <cstdlib>
 #include <cstring>
 #include <xcb/xcb.h>
@@ -45,6 +46,20 @@ class XServer
         const bool viewable = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
         free(reply);
         return viewable;
+    }
+
+    // Waits up to the deadline until the process has a viewable top-level
+    // window of this title; 0 if it never came.
+    xcb_window_t waitForWindow(qint64 pid, const QByteArray &title, int deadlineMs)
+    {
+        xcb_window_t window = 0;
+        const bool viewable = QTest::qWaitFor(
+            [&] {
+                window = findWindow(pid, title);
+                return window && isViewable(window);
+            },
+            deadlineMs);
+        return viewable ? window : 0;
     }
 
     // The window's size in the screen's own pixels.

@@ -51,7 +51,7 @@ done
 grep -q 'teachers-notes' "$lab/lab-sheet.html" && fail "the lab sheet links the teacher's notes"
 for svg in apparatus.svg graph-grid.svg; do
   grep -q '<title>' "$lab/$svg" || fail "$svg has no title"
-  grep -q 'href=\|url(http' "$lab/$svg" && grep -q 'href="http' "$lab/$svg" && fail "$svg fetches something"
+  grep -q 'href="http\|url(http' "$lab/$svg" && fail "$svg fetches something"
 done
 
 echo "-- printed on A4"

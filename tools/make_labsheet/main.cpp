@@ -6,6 +6,8 @@
 // Usage: make_labsheet TEMPLATE_DIR OUTPUT_DIR   (needs a display: xvfb-run)
 
 #include "document.h"
+#include "labsheet.h"
+#include "startup.h"
 
 #include <QDir>
 #include <QFile>
@@ -301,7 +303,7 @@ bool write(const QString &path, const QString &text)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+    drenvik::setUpScaling();
     QGuiApplication app(argc, argv);
     if (argc != 3) {
         std::fprintf(stderr, "usage: make_labsheet TEMPLATE_DIR OUTPUT_DIR\n");
@@ -311,7 +313,7 @@ int main(int argc, char *argv[])
     const QDir output(QString::fromLocal8Bit(argv[2]));
 
     QQmlApplicationEngine engine;
-    engine.rootContext()->setContextProperty(QStringLiteral("labSheetUrl"), QString());
+    giveLabSheetUrl(engine, QStringLiteral(DRENVIK_BUILD_DIR));
     engine.load(QUrl(QString::fromLatin1(kDocumentUrl)));
     if (engine.rootObjects().isEmpty())
         return 1;
