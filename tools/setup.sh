@@ -15,7 +15,7 @@ packages=(
   xvfb xauth libxcb1-dev x11-utils x11-xserver-utils xdotool imagemagick
   desktop-file-utils appstream clang-format
   tidy chromium poppler-utils lintian man-db mmdebstrap
-  python3-pyatspi at-spi2-core dbus-x11
+  python3-pyatspi at-spi2-core dbus-x11 qmlscene
 )
 
 missing=()
