@@ -249,7 +249,8 @@ int main(int argc, char *argv[])
     if (runOnly)
         return 0;
 
-    // One tick of the clock, emitted in a loop with five loads hanging.
+    // One tick of the clock, emitted in a loop with five loads hanging and the
+    // clock running, as during a run (its own interval never comes round).
     std::vector<double> tickMicros, idleFrames;
     {
         Pendulum p;
@@ -259,7 +260,7 @@ int main(int argc, char *argv[])
         QObject *timer = p.object("mainTimer");
         const int batch = 50; // a run lasts 54 ticks
         for (int i = 0; i <= runs * 20; ++i) {
-            p.eval("reset()");
+            p.eval("reset(); mainTimer.running = true");
             QElapsedTimer clock;
             clock.start();
             for (int n = 0; n < batch; ++n)
