@@ -179,7 +179,7 @@ int main(int argc, char *argv[])
 {
     drenvik::setUpScaling();
     QGuiApplication app(argc, argv);
-    drenvik::installPanelButtonAccessibility();
+    drenvik::installAccessibility();
     // pendulum_bench --start RUNS PROGRAM...: only the start-up of each program.
     if (argc > 3 && QByteArray(argv[1]) == "--start") {
         QStringList programs;

@@ -3,6 +3,11 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleObject>
+#include <QAccessibleValueInterface>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QLoggingCategory>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlProperty>
@@ -12,48 +17,36 @@
 namespace drenvik {
 namespace {
 
-// A panel button: a Qt Quick Controls button whose clicks come through the
-// document's own signal activated(), which its accessible Press emits too.
-bool isPanelButton(QObject *object)
-{
-    return object && object->inherits("QQuickAbstractButton") &&
-           object->metaObject()->indexOfSignal("activated()") >= 0;
-}
-
-class PanelButtonAccessible : public QAccessibleObject, public QAccessibleActionInterface
+// An item of the document whose accessible interface the program gives
+// itself. It reads its name, description and focusability from the item's
+// Accessible attached properties, as Qt Quick does, and tells whether the item
+// is enabled, which Qt Quick 5.15 does not.
+class ItemAccessible : public QAccessibleObject
 {
   public:
-    explicit PanelButtonAccessible(QQuickItem *button) : QAccessibleObject(button) {}
+    explicit ItemAccessible(QQuickItem *item) : QAccessibleObject(item) {}
 
-    QQuickItem *button() const { return static_cast<QQuickItem *>(object()); }
+    QQuickItem *item() const { return static_cast<QQuickItem *>(object()); }
 
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ActionInterface)
-            return static_cast<QAccessibleActionInterface *>(this);
-        return nullptr;
-    }
-
-    QWindow *window() const override { return button()->window(); }
-    // The panel's buttons sit in plain layout items, which a screen reader
+    QWindow *window() const override { return item()->window(); }
+    // The panel's controls sit in plain layout items, which a screen reader
     // does not see: their parent is the window.
     QAccessibleInterface *parent() const override
     {
-        return QAccessible::queryAccessibleInterface(button()->window());
+        return QAccessible::queryAccessibleInterface(item()->window());
     }
     QAccessibleInterface *child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
 
-    QAccessible::Role role() const override { return QAccessible::Button; }
     QString text(QAccessible::Text kind) const override
     {
         switch (kind) {
         case QAccessible::Name:
-            return attached("Accessible.name");
+            return attached("Accessible.name").toString();
         case QAccessible::Description:
-            return attached("Accessible.description");
+            return attached("Accessible.description").toString();
         default:
             return QString();
         }
@@ -63,66 +56,212 @@ class PanelButtonAccessible : public QAccessibleObject, public QAccessibleAction
     QAccessible::State state() const override
     {
         QAccessible::State state;
-        QQuickItem *item = button();
-        state.disabled = !item->isEnabled();
-        state.focusable = item->activeFocusOnTab();
-        state.focused = item->hasActiveFocus();
-        state.invisible = !item->isVisible() || !item->window() || !item->window()->isVisible();
+        const QQuickItem *it = item();
+        state.disabled = !it->isEnabled();
+        state.focusable = attached("Accessible.focusable").toBool();
+        state.focused = it->hasActiveFocus();
+        state.invisible = !it->isVisible() || !it->window() || !it->window()->isVisible();
         return state;
     }
 
     QRect rect() const override
     {
-        QQuickItem *item = button();
-        if (!item->window())
+        const QQuickItem *it = item();
+        if (!it->window())
             return QRect();
-        const QRectF scene = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-        return QRect(item->window()->mapToGlobal(scene.topLeft().toPoint()), scene.size().toSize());
+        const QRectF scene = it->mapRectToScene(QRectF(0, 0, it->width(), it->height()));
+        return QRect(it->window()->mapToGlobal(scene.topLeft().toPoint()), scene.size().toSize());
     }
 
+  protected:
+    QVariant attached(const char *name) const
+    {
+        return QQmlProperty(object(), QString::fromLatin1(name), qmlContext(object())).read();
+    }
+    // Calls a function the document declares on the item.
+    void call(const char *function) const { QMetaObject::invokeMethod(object(), function); }
+};
+
+// A panel button: a Qt Quick Controls button whose clicks come through the
+// document's own signal activated(), which its accessible Press emits too.
+bool isPanelButton(QObject *object)
+{
+    return object && object->inherits("QQuickAbstractButton") &&
+           object->metaObject()->indexOfSignal("activated()") >= 0;
+}
+
+class PanelButtonAccessible : public ItemAccessible, public QAccessibleActionInterface
+{
+  public:
+    using ItemAccessible::ItemAccessible;
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface *>(this);
+        return nullptr;
+    }
+
+    QAccessible::Role role() const override { return QAccessible::Button; }
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString &action) override
     {
-        if (action == pressAction() && button()->isEnabled())
-            QMetaObject::invokeMethod(button(), "activated");
+        if (action == pressAction() && item()->isEnabled())
+            call("activated");
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
-
-  private:
-    QString attached(const char *name) const
-    {
-        return QQmlProperty(object(), QString::fromLatin1(name), qmlContext(object()))
-            .read()
-            .toString();
-    }
 };
 
-QAccessibleInterface *panelButtonFactory(const QString &, QObject *object)
+// A slider whose document gives the value a screen reader reads and sets, in
+// the unit the student knows (the cylinder location in centimetres, where the
+// slider itself holds scene pixels): the properties accessibleValue,
+// accessibleMinimum, accessibleMaximum and accessibleStep, and the functions
+// setAccessibleValue(value), accessibleIncreaseAction() and
+// accessibleDecreaseAction().
+bool isSpokenSlider(QObject *object)
 {
-    if (!isPanelButton(object))
+    return object && object->inherits("QQuickSlider") &&
+           object->metaObject()->indexOfProperty("accessibleValue") >= 0;
+}
+
+class SliderAccessible : public ItemAccessible,
+                         public QAccessibleValueInterface,
+                         public QAccessibleActionInterface
+{
+  public:
+    using ItemAccessible::ItemAccessible;
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        if (type == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface *>(this);
         return nullptr;
-    auto *button = static_cast<QQuickItem *>(object);
-    // Tell a screen reader when the button comes to be pressable or not.
-    QObject::connect(button, &QQuickItem::enabledChanged, button, [button] {
+    }
+
+    QAccessible::Role role() const override { return QAccessible::Slider; }
+    QVariant currentValue() const override { return object()->property("accessibleValue"); }
+    void setCurrentValue(const QVariant &value) override
+    {
+        QMetaObject::invokeMethod(object(), "setAccessibleValue", Q_ARG(QVariant, value));
+    }
+    QVariant maximumValue() const override { return object()->property("accessibleMaximum"); }
+    QVariant minimumValue() const override { return object()->property("accessibleMinimum"); }
+    QVariant minimumStepSize() const override { return object()->property("accessibleStep"); }
+
+    QStringList actionNames() const override { return {increaseAction(), decreaseAction()}; }
+    void doAction(const QString &action) override
+    {
+        if (action == increaseAction())
+            call("accessibleIncreaseAction");
+        else if (action == decreaseAction())
+            call("accessibleDecreaseAction");
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+};
+
+QAccessibleInterface *documentItemFactory(const QString &, QObject *object)
+{
+    QAccessibleInterface *accessible = nullptr;
+    if (isPanelButton(object))
+        accessible = new PanelButtonAccessible(static_cast<QQuickItem *>(object));
+    else if (isSpokenSlider(object))
+        accessible = new SliderAccessible(static_cast<QQuickItem *>(object));
+    else
+        return nullptr;
+    // Tell a screen reader when the control comes to be usable or not.
+    auto *item = static_cast<QQuickItem *>(object);
+    QObject::connect(item, &QQuickItem::enabledChanged, item, [item] {
         QAccessible::State changed;
         changed.disabled = true;
-        QAccessibleStateChangeEvent event(button, changed);
+        QAccessibleStateChangeEvent event(item, changed);
         QAccessible::updateAccessibility(&event);
     });
-    return new PanelButtonAccessible(button);
+    return accessible;
+}
+
+// Where AT-SPI knows an object: the path that Qt's bridge gives it.
+QString atspiPath(QAccessibleInterface *accessible)
+{
+    if (accessible->role() == QAccessible::Application)
+        return QStringLiteral("/org/a11y/atspi/accessible/root");
+    return QStringLiteral("/org/a11y/atspi/accessible/%1").arg(QAccessible::uniqueId(accessible));
+}
+
+void forwardToBridge(QAccessibleEvent *event);
+
+// Every accessibility event of the program passes here. A change of a name or
+// a description goes out with its new text, as AT-SPI defines the event, on
+// the bridge's own connection to the accessibility bus: Qt 5.15's bridge
+// sends the object instead, on which a screen reader fails and keeps the old
+// text. Every other event goes on to the bridge.
+void sendEvent(QAccessibleEvent *event)
+{
+    const bool name = event->type() == QAccessible::NameChanged;
+    if (!name && event->type() != QAccessible::DescriptionChanged) {
+        forwardToBridge(event);
+        return;
+    }
+    QAccessibleInterface *accessible = event->accessibleInterface();
+    QDBusConnection bus(QStringLiteral("a11y"));
+    if (!accessible || !accessible->isValid() || !QAccessible::isActive() || !bus.isConnected())
+        return;
+    QDBusMessage signal = QDBusMessage::createSignal(atspiPath(accessible),
+                                                     QStringLiteral("org.a11y.atspi.Event.Object"),
+                                                     QStringLiteral("PropertyChange"));
+    const QString text = accessible->text(name ? QAccessible::Name : QAccessible::Description);
+    signal << (name ? QStringLiteral("accessible-name") : QStringLiteral("accessible-description"))
+           << 0 << 0 << QVariant::fromValue(QDBusVariant(text)) << QVariantMap();
+    bus.send(signal);
+}
+
+void forwardToBridge(QAccessibleEvent *event)
+{
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(&sendEvent);
+}
+
+// The bridge asks a screen reader about every key press before the program
+// sees it, and when the screen reader is slow to answer (busy speaking, on a
+// loaded machine), says so on the program's output and delivers the key all
+// the same: nothing the student's terminal should show. Every other message
+// goes on as before.
+// A message handler is a plain function: the handler it passes messages on
+// to is kept here.
+QtMessageHandler &nextMessageHandler()
+{
+    static QtMessageHandler next = nullptr;
+    return next;
+}
+
+void quietKeyTimeouts(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QSpiApplication::keyEventError")))
+        return;
+    nextMessageHandler()(type, context, message);
 }
 
 } // namespace
 
-void installPanelButtonAccessibility()
+void installAccessibility()
 {
     // Factories installed last are asked first, and Qt Quick installs its own
     // with its first window: let it do so now, then come after it.
     {
         QQuickWindow first;
     }
-    QAccessible::removeFactory(&panelButtonFactory);
-    QAccessible::installFactory(&panelButtonFactory);
+    QAccessible::removeFactory(&documentItemFactory);
+    QAccessible::installFactory(&documentItemFactory);
+    QAccessible::installUpdateHandler(&sendEvent);
+    // A screen reader that still holds an object the program no longer has
+    // (or never had) makes the bridge complain on the program's output; the
+    // student's terminal is not the place for it.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.accessibility.atspi.warning=false"));
+    const QtMessageHandler previous = qInstallMessageHandler(&quietKeyTimeouts);
+    if (previous != &quietKeyTimeouts)
+        nextMessageHandler() = previous;
 }
 
 } // namespace drenvik

@@ -1,12 +1,14 @@
 #pragma once
 
-// What a screen reader hears of the panel's buttons beyond what Qt Quick
-// tells it: whether a button can be pressed. Qt Quick 5.15 reports every item
-// as enabled; a finished run's Start button is not.
+// What a screen reader hears of the program beyond what Qt Quick tells it:
+// whether a panel button can be pressed (Qt Quick 5.15 reports every item as
+// enabled; a finished run's Start button is not), the cylinder location in
+// centimetres, and every change of a name or a description with its new text,
+// which Qt 5.15's AT-SPI bridge sends without it.
 namespace drenvik {
 
-// Installs the panel buttons' accessible interfaces. Call once, after the
-// application object exists and before the document is loaded.
-void installPanelButtonAccessibility();
+// Installs it all. Call once, after the application object exists and before
+// the document is loaded.
+void installAccessibility();
 
 } // namespace drenvik

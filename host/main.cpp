@@ -14,7 +14,7 @@ int main(int argc, char *argv[])
 {
     drenvik::setUpScaling();
     QGuiApplication app(argc, argv);
-    drenvik::installPanelButtonAccessibility();
+    drenvik::installAccessibility();
     QGuiApplication::setWindowIcon(QIcon(QDir::currentPath() + QStringLiteral("/drenvik.ico")));
 
     QQmlApplicationEngine engine;

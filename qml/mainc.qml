@@ -15,12 +15,19 @@ ApplicationWindow {
     readonly property string makerSiteUrl: "https://www.drenvik.example"
 
     // What a screen reader hears of the run: while the clock runs, the
-    // stopwatch and the fall are read out at each whole simulated second, not
-    // at every tick; stopped, as they stand. runReport tells how the last run
-    // stopped.
-    property string spokenTime: "0.0"
-    property string spokenFall: "0.0"
-    property string runReport: ""
+    // stopwatch and the fall as they stood at the last whole simulated second,
+    // not at every tick; stopped, as they stand. The notice tells how the last
+    // run stopped, until the stopwatch is cleared, or that Reset has made
+    // ready for the next run; the run notice speaks it once it is due.
+    property string spokenTime: mainTimer.running ? secondTime : watch.text
+    property string spokenFall: mainTimer.running ? secondFall : fallText()
+    property string secondTime: "0.0"
+    property string secondFall: "0.0"
+    property string notice: ""
+    property bool noticeDue: false
+    // The control the keyboard was last on, where Tab goes on from when the
+    // focus was taken from it (Start greyed out at the end of a run)
+    property Item keyboardPlace: null
 
     readonly property var loads: [load0, load1, load2, load3, load4]
     readonly property var loadAreas: [load0mousearea, load1mousearea, load2mousearea,
@@ -61,19 +68,30 @@ ApplicationWindow {
         return 0.05 * countHangedLoads()
     }
 
+    // The lowest of the loads, the greatest y; among equal y the highest index
+    function lowestOf(candidates) {
+        var lowest = candidates[0]
+        for (var i = 1; i < candidates.length; i++) {
+            if (candidates[i].y >= lowest.y)
+                lowest = candidates[i]
+        }
+        return lowest
+    }
+
+    // The lowest load in the pendulum zone, hanging or left there by a drag
+    // the lock cut short; null with nothing there
+    function lowestInZone() {
+        var inZone = loads.filter(inPendulumZone)
+        return inZone.length > 0 ? lowestOf(inZone) : null
+    }
+
     // Keeps only the lowest load in the pendulum zone removable, so loads come
     // off in the reverse order of hanging. A load whose drag the lock cut short
     // takes part wherever it was left, so it comes free once it is the lowest
     // of them; the shelf's loads never do. With nothing in the zone, all five
     // take part.
     function unlockLowest() {
-        var inZone = loads.filter(inPendulumZone)
-        var candidates = inZone.length > 0 ? inZone : loads
-        var lowest = candidates[0]
-        for (var i = 1; i < candidates.length; i++) {
-            if (candidates[i].y >= lowest.y)
-                lowest = candidates[i]
-        }
+        var lowest = lowestInZone() || lowestOf(loads)
         for (var j = 0; j < 5; j++) {
             if (loads[j] === lowest)
                 loadAreas[j].enabled = true
@@ -89,12 +107,14 @@ ApplicationWindow {
         var area = loadAreas[i]
         if (inPendulumZone(load)) {
             area.myPosition = countHangedLoads()
+            load.onStack = true
             load.x = thread.x - load.width / 2
             load.y = Qt.binding(function () {
                 return thread.y + thread.height + (area.myPosition - 1) * area.height
             })
             area.enabled = false
         } else {
+            load.onStack = false
             load.x = shelfX(i)
             load.y = 100
         }
@@ -129,15 +149,17 @@ ApplicationWindow {
         return (root.threadCurrentLengt / 3).toFixed(1)
     }
 
-    function speakRun() {
-        spokenTime = watch.text
-        spokenFall = fallText()
+    // The stopwatch and the fall as a screen reader hears them during a run
+    function holdSpokenRun() {
+        secondTime = watch.text
+        secondFall = fallText()
     }
 
-    // While the clock runs, only at whole seconds
-    function speakRunNow() {
-        if (!mainTimer.running || watch.text.endsWith(".0"))
-            speakRun()
+    // Speaks the notice anew, once the other changes of the same step are
+    // told (the caption, the keyboard's move to Reset)
+    function announceNotice() {
+        noticeDue = false
+        noticeDue = notice !== ""
     }
 
     // The ruler beside the thread, its zero at the hook's height at rest
@@ -147,6 +169,47 @@ ApplicationWindow {
                                                               thread.x - ruler.width - 2))
         ruler.y = Math.max(rulermouse.drag.minimumY, Math.min(rulermouse.drag.maximumY,
                                                               hook.y - root.threadCurrentLengt))
+        ruler.besideThread = true
+    }
+
+    // The keyboard's way through the window, in reading order: the lowest load
+    // in the pendulum zone and the loads on the shelf, the ruler, the panel's
+    // buttons, the slider and About. Items that cannot take the focus now
+    // (the upper loads on the thread, a greyed-out Start) are passed over.
+    function keyboardOrder() {
+        var inZone = loads.filter(inPendulumZone)
+        var onShelf = loads.filter(function (load) { return !inPendulumZone(load) })
+        return inZone.concat(onShelf, [ruler, startButton, resetButton, quitButton, helpButton,
+                                       cylinderposition, callAbout])
+    }
+
+    function takesKeyboardFocus(item) {
+        if (loads.indexOf(item) >= 0)
+            return !inPendulumZone(item) || item === lowestInZone()
+        return item.enabled && item.visible
+    }
+
+    // Tab (step 1) and Shift+Tab (step -1)
+    function moveKeyboardFocus(step) {
+        var order = keyboardOrder()
+        var from = activeFocusItem && order.indexOf(activeFocusItem) >= 0 ? activeFocusItem : keyboardPlace
+        var at = order.indexOf(from)
+        if (at < 0)
+            at = step > 0 ? -1 : order.length
+        for (var n = 0; n < order.length; n++) {
+            at = (at + step + order.length) % order.length
+            if (takesKeyboardFocus(order[at])) {
+                order[at].forceActiveFocus(step > 0 ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+                keyboardPlace = order[at]
+                return
+            }
+        }
+    }
+
+    // Space or Enter on the control the keyboard is on: what its Press does
+    function pressFromKeyboard() {
+        if (activeFocusItem && typeof activeFocusItem.keyboardPress === "function")
+            activeFocusItem.keyboardPress()
     }
 
     function reset() {
@@ -161,7 +224,15 @@ ApplicationWindow {
         mainTimer.d_alpha = 0
         mainTimer.epsilon = 0
         mainTimer.omega = 0
-        runReport = ""
+        notice = qsTr("Ready for the next run: the stopwatch reads 0.0 seconds, the cross and the loads are back at the start.")
+        Qt.callLater(announceNotice)
+    }
+
+    // The stopwatch cleared, and with it the report of the run it showed
+    function clearStopwatch() {
+        mainTimer.time = 0
+        showTime()
+        notice = ""
     }
 
     visible: true
@@ -169,18 +240,40 @@ ApplicationWindow {
     height: 700
     title: "Drenvik Pendulum"
 
+    // Drawn around the control the keyboard is on, and only while it is there,
+    // in the toolkit's own focus colour, as the About button shows it
+    component FocusRing: Rectangle {
+        anchors.fill: parent
+        anchors.margins: -2
+        visible: parent.activeFocus
+        color: "transparent"
+        border.color: "#0066ff"
+        border.width: 2
+        radius: 4
+    }
+
     // A green panel button: the whole button is one mouse area, which makes the
     // label bold while the pointer is over it
     component PanelButton: Button {
         id: panelButton
 
-        // A click, and a screen reader's Press (the host's accessible panel
-        // buttons emit it); the keyboard does not
+        // A click, a screen reader's Press (the host's accessible panel
+        // buttons emit it), and Space or Enter while the keyboard is on it
         signal activated
 
+        function keyboardPress() {
+            activated()
+        }
+
         width: 80
+        // The keyboard comes here through the window's own order; a click
+        // does not take the focus
+        focusPolicy: Qt.NoFocus
         Accessible.role: Accessible.Button
         Accessible.name: text.trim()
+        Accessible.focusable: true
+        // Space, through the button's own key handling
+        onClicked: activated()
         background: Rectangle {
             color: "green"
             border.color: "lightgreen"
@@ -206,6 +299,13 @@ ApplicationWindow {
                 GradientStop { position: 1.0; color: "darkgreen" }
             }
         }
+        // On the button's own border: the row it sits in is drawn once into a
+        // texture of its size
+        FocusRing {
+            anchors.margins: 0
+            border.width: 3
+            radius: 10
+        }
     }
 
     // A panel button's caption; it shrinks to fit the button when the
@@ -228,8 +328,9 @@ ApplicationWindow {
     }
 
     // A 50 g load, standing on the shelf or hanging on the thread. A screen
-    // reader hears where it is, and its Press hangs it or takes it off as a
-    // drop does; while it is locked or held it offers no action.
+    // reader hears where it is, and its Press, like Space or Enter, hangs it
+    // or takes it off as a drop does; while it is locked or held it offers no
+    // action.
     component Load: Image {
         id: load
 
@@ -238,36 +339,71 @@ ApplicationWindow {
         readonly property bool held: grip !== null && grip.pressed
         readonly property bool locked: grip !== null && !grip.enabled
         readonly property bool hanging: inPendulumZone(load)
-        // Under the hook, rather than left in the zone by a drag the lock cut short
-        readonly property bool onThread: hanging && x === thread.x - width / 2
+        // Its height bound to the thread's end by its last drop in the zone
+        property bool onStack: false
+        // Where the load is: "held", "shelf", "thread" (under the hook at its
+        // place in the stack) or "zone" (left in the pendulum zone by a drag
+        // the lock cut short). Worked out whenever the load has moved; a load
+        // on the thread moves with it, so that its place is never worked out
+        // while the thread has moved on and the load not yet.
+        property string place: "shelf"
+
+        function findPlace() {
+            if (held)
+                return "held"
+            if (!inPendulumZone(load))
+                return "shelf"
+            var underHook = onStack && x === thread.x - width / 2
+                    && y === thread.y + thread.height + (grip.myPosition - 1) * grip.height
+            return underHook ? "thread" : "zone"
+        }
+
+        function updatePlace() {
+            if (grip !== null)
+                place = findPlace()
+        }
 
         // What a Press does: a load on the shelf is dropped at the hook, the
-        // lowest hanging one on its shelf place
+        // lowest hanging one on its shelf place. Its stack position and height
+        // come first, so that a screen reader hears it only where it ends.
         function accessiblePressAction() {
             if (locked || held)
                 return
             if (hanging) {
                 x = shelfX(loadIndex)
             } else {
+                grip.myPosition = countHangedLoads() + 1
+                onStack = true
+                y = thread.y + thread.height + (grip.myPosition - 1) * grip.height
                 x = thread.x - width / 2
-                y = hook.y
             }
             releaseLoad(loadIndex)
         }
 
+        function keyboardPress() {
+            accessiblePressAction()
+        }
+
         source: "load50g.png"
+        onXChanged: updatePlace()
+        onYChanged: updatePlace()
+        onHeldChanged: updatePlace()
+        onOnStackChanged: updatePlace()
         Accessible.role: locked || held ? Accessible.Graphic : Accessible.Button
-        Accessible.name: held ? qsTr("50 g load, held")
-                              : onThread ? qsTr("50 g load, hanging, %1 from the hook").arg(grip.myPosition)
-                                         : hanging ? qsTr("50 g load, left by the thread, counted as hanging")
-                                                   : qsTr("50 g load, on the shelf")
-        Accessible.description: held ? qsTr("Let go left of the panel to hang it on the thread")
-                                     : locked ? qsTr("Locked: only the lowest load on the thread can be taken off")
-                                              : hanging ? qsTr("Press to take it off to its place on the shelf")
-                                                        : qsTr("Press to hang it on the hook, below the loads already there")
+        Accessible.name: place === "held" ? qsTr("50 g load, held")
+                       : place === "thread" ? qsTr("50 g load, hanging, %1 from the hook").arg(grip.myPosition)
+                       : place === "zone" ? qsTr("50 g load, left by the thread, counted as hanging")
+                       : qsTr("50 g load, on the shelf")
+        Accessible.description: qsTr("Space or Enter hangs a load from the shelf on the thread, below the loads "
+                                     + "already there, and takes the lowest load on the thread back to the shelf")
+        Accessible.focusable: takesKeyboardFocus(load)
+
+        FocusRing {}
     }
 
-    // The grip of a 50 g load; myPosition is its place in the hanging stack
+    // The grip of a 50 g load; myPosition is its place in the hanging stack.
+    // The load is dragged within the scene, so that no pointer can leave it
+    // out of reach.
     component LoadArea: MouseArea {
         property int loadIndex
         property int myPosition: 0
@@ -275,7 +411,12 @@ ApplicationWindow {
         width: parent.width
         height: parent.height
         drag.target: parent
+        drag.minimumX: 0
+        drag.maximumX: root.width - parent.width
+        drag.minimumY: 0
+        drag.maximumY: root.height - parent.height
         onReleased: releaseLoad(loadIndex)
+        onMyPositionChanged: parent.updatePlace()
         // A lock that comes while the load is held cancels the press: the load
         // stays where the pointer left it. A MouseArea keeps a press through
         // its own enabled flag, so the load item itself lets go of the pointer.
@@ -337,8 +478,26 @@ ApplicationWindow {
         y: 0
         width: parent.width
         height: parent.height
+        // Holds the keyboard focus while no control has it, so that Tab,
+        // Space and Enter reach the window's own order from anywhere
+        focus: true
+        Keys.onTabPressed: moveKeyboardFocus(event.modifiers & Qt.ShiftModifier ? -1 : 1)
+        Keys.onBacktabPressed: moveKeyboardFocus(-1)
+        Keys.onSpacePressed: {
+            if (!event.isAutoRepeat)
+                pressFromKeyboard()
+        }
+        Keys.onReturnPressed: {
+            if (!event.isAutoRepeat)
+                pressFromKeyboard()
+        }
+        Keys.onEnterPressed: {
+            if (!event.isAutoRepeat)
+                pressFromKeyboard()
+        }
         Component.onCompleted: arrangeloads()
-        onThreadCurrentLengtChanged: speakRunNow()
+        // The boundary of the pendulum zone moves with the scene's width
+        onWidthChanged: loads.forEach(function (load) { load.updatePlace() })
 
         // Shelf with its glow
         RectangularGlow {
@@ -379,15 +538,22 @@ ApplicationWindow {
                 PanelButton {
                     id: startButton
                     text: "Start"
-                    Accessible.description: (runReport ? runReport + " " : "")
-                                            + qsTr("Starts, stops and resumes the experiment")
+                    Accessible.description: qsTr("Starts, stops and resumes the experiment")
                     contentItem: PanelLabel {
                         id: startButtonText
                         text: startButton.text
                     }
                     onActivated: {
+                        if (!mainTimer.running)
+                            holdSpokenRun()
                         mainTimer.running = !mainTimer.running
                         startButton.text = mainTimer.running ? "Stop " : "Resume "
+                    }
+                    // Greyed out at the end of a run while the keyboard was
+                    // on it: the keyboard goes on to Reset
+                    onEnabledChanged: {
+                        if (!enabled && focus)
+                            moveKeyboardFocus(1)
                     }
                 }
                 PanelButton {
@@ -453,9 +619,7 @@ ApplicationWindow {
                         antialiasing: true
                         smooth: true
                         Accessible.role: Accessible.StaticText
-                        Accessible.name: qsTr("Stopwatch")
-                        Accessible.description: qsTr("%1 seconds").arg(spokenTime)
-                        onTextChanged: speakRunNow()
+                        Accessible.name: qsTr("Stopwatch: %1 seconds").arg(spokenTime)
 
                         Rectangle {
                             width: watchFrame.width
@@ -489,33 +653,64 @@ ApplicationWindow {
                     property var setValue: function (val) {
                         cylinderposition.value = val
                     }
-                    // The range as a screen reader's Value interface reads it
-                    readonly property real minimumValue: from
-                    readonly property real maximumValue: to
+                    // What a screen reader reads and sets: the location in
+                    // centimetres, to the read-out's hundredth
+                    readonly property real accessibleValue: value / 3
+                    readonly property real accessibleMinimum: from / 3
+                    readonly property real accessibleMaximum: to / 3
+                    readonly property real accessibleStep: 0.01
 
-                    // A screen reader's Increase and Decrease move the
-                    // cylinders by a centimetre, as a drag to there would
+                    // A value that is no number leaves the cylinders where they are
+                    function setAccessibleValue(centimetres) {
+                        if (isFinite(centimetres))
+                            moveTo(centimetres * 3)
+                    }
+                    function moveTo(pixels) {
+                        setValue(Math.max(from, Math.min(to, pixels)))
+                    }
+                    // A screen reader's Increase and Decrease, and the arrow
+                    // keys, move the cylinders by a centimetre, as a drag to
+                    // there would; the Page keys by five
                     function accessibleIncreaseAction() {
-                        setValue(Math.min(to, value + 3))
+                        moveTo(value + 3)
                     }
                     function accessibleDecreaseAction() {
-                        setValue(Math.max(from, value - 3))
+                        moveTo(value - 3)
                     }
 
                     width: root.stickLength
                     from: root.pulleyRadius
                     to: root.stickLength + root.pulleyRadius - root.cylLength
                     value: 50
-                    Accessible.name: qsTr("Cylinder location")
-                    Accessible.description: qsTr("Distance of the cylinders from the axle: %1").arg(cylinderpositionvalue.text)
+                    // The keyboard comes here through the window's own order;
+                    // the pointer's drag stays continuous and takes no focus
+                    focusPolicy: Qt.NoFocus
+                    Accessible.name: qsTr("Cylinder location in centimetres")
+                    Accessible.description: qsTr("Distance of the cylinders from the axle. The arrow keys move them "
+                                                 + "by 1 cm, Page Up and Page Down by 5 cm, Home and End to the ends")
+                    Accessible.focusable: true
+                    Keys.onPressed: {
+                        var moves = {}
+                        moves[Qt.Key_Right] = moves[Qt.Key_Up] = value + 3
+                        moves[Qt.Key_Left] = moves[Qt.Key_Down] = value - 3
+                        moves[Qt.Key_PageUp] = value + 15
+                        moves[Qt.Key_PageDown] = value - 15
+                        moves[Qt.Key_Home] = from
+                        moves[Qt.Key_End] = to
+                        if (event.key in moves) {
+                            moveTo(moves[event.key])
+                            event.accepted = true
+                        }
+                    }
                     onValueChanged: {
                         halt()
                         pendulum.cylX = value
                         pendulum.requestPaint()
-                        mainTimer.time = 0
-                        showTime()
+                        clearStopwatch()
                         cylinderpositionvalue.text = (value / 3).toFixed(2) + "cm"
                     }
+
+                    FocusRing {}
                 }
                 Text {
                     id: cylinderpositionvalue
@@ -558,6 +753,12 @@ ApplicationWindow {
                                         instructionsBox.height - title.height - parent.spacing)
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
+                        Accessible.description: qsTr("From the keyboard: Tab goes through the loads, the ruler, the "
+                                                     + "buttons and the slider, Shift+Tab back. Space or Enter "
+                                                     + "hangs a load from the shelf on the thread or takes the lowest "
+                                                     + "one off, puts the ruler beside the thread, or presses a "
+                                                     + "button. On the slider the arrow keys move the cylinders by "
+                                                     + "1 cm, Page Up and Page Down by 5 cm, Home and End to the ends.")
                         text: qsTr("1. Drag and hang 50g loads to the hook fixed bottom end of the thread. \n\n"
                                    + "2. Drag the wooden ruler to the appropriate location.\n\n"
                                    + "3. Adjust moment of inertia of the pendulum by changing cylinder location\n\n"
@@ -575,8 +776,16 @@ ApplicationWindow {
 
                 Button {
                     id: callAbout
+
+                    function keyboardPress() {
+                        clicked()
+                    }
+
                     text: "About the Software >>"
+                    // The keyboard comes here through the window's own order
+                    focusPolicy: Qt.NoFocus
                     Accessible.name: qsTr("About the Software")
+                    Accessible.focusable: true
                     onClicked: mydialog.show()
                 }
             }
@@ -665,6 +874,14 @@ ApplicationWindow {
         // Wooden ruler, dragged beside the thread
         Canvas {
             id: ruler
+
+            // Put beside the thread by its Press, until it is dragged again
+            property bool besideThread: false
+
+            function keyboardPress() {
+                placeRulerAtThread()
+            }
+
             x: 60
             y: 80
             width: 50
@@ -673,9 +890,11 @@ ApplicationWindow {
             smooth: true
             renderTarget: Canvas.Image
             Accessible.role: Accessible.Graphic
-            Accessible.name: qsTr("Wooden ruler, 170 cm")
+            Accessible.name: besideThread ? qsTr("Wooden ruler, 170 cm, beside the thread, its zero at the hook")
+                                          : qsTr("Wooden ruler, 170 cm")
             Accessible.description: qsTr("Drag it beside the thread to read how far the loads fall; "
-                                         + "Press puts it there, its zero at the hook")
+                                         + "Press, Space or Enter puts it there, its zero at the hook")
+            Accessible.focusable: true
             Accessible.onPressAction: placeRulerAtThread()
             onPaint: {
                 var ctx = getContext("2d")
@@ -711,7 +930,13 @@ ApplicationWindow {
                 drag.maximumX: root.width / 2.5
                 drag.minimumY: root.height / 4
                 drag.maximumY: root.height * 4 / 5
+                drag.onActiveChanged: {
+                    if (drag.active)
+                        ruler.besideThread = false
+                }
             }
+
+            FocusRing {}
         }
 
         // Thread, hanging from the right edge of the pulley
@@ -809,6 +1034,15 @@ ApplicationWindow {
         border.width: 2
     }
 
+    // Run notice: draws nothing; a screen reader speaks it when it shows, at
+    // the end of a run and after Reset, wherever the keyboard is
+    Item {
+        id: runNotice
+        visible: noticeDue && notice !== ""
+        Accessible.role: Accessible.Notification
+        Accessible.name: notice
+    }
+
     // Housekeeping: the lowest-load lock and the brake, twice a second
     Timer {
         id: unlocklowestload
@@ -848,9 +1082,11 @@ ApplicationWindow {
         running: false
         repeat: true
         onRunningChanged: {
-            speakRun()
-            runReport = running ? "" : qsTr("Stopped at %1 seconds; the loads have fallen %2 cm.")
-                                       .arg(watch.text).arg(fallText())
+            noticeDue = false
+            notice = running ? "" : qsTr("Stopped at %1 seconds; the loads have fallen %2 cm.")
+                                    .arg(watch.text).arg(fallText())
+            if (!running)
+                Qt.callLater(announceNotice)
         }
         onTriggered: {
             time = time + dt
@@ -861,6 +1097,8 @@ ApplicationWindow {
             showTime()
             root.alpha = root.alpha + d_alpha
             root.threadCurrentLengt = root.alpha * Math.PI / 180 * root.pulleyRadius
+            if (Math.round(time / dt) % Math.round(1 / dt) === 0)
+                holdSpokenRun()
             if (thread.height > root.threadLength) {
                 running = false
                 startButton.enabled = false
@@ -871,17 +1109,46 @@ ApplicationWindow {
     // About window, opened from the panel
     Window {
         id: mydialog
+
+        // Opened from the keyboard, rather than by a click
+        property bool openedFromKeyboard: false
+
+        // Ok takes the keyboard once the window is active, after the desktop
+        // has told a screen reader so, which then reads the window from Ok;
+        // it is shown as the keyboard's when the window was opened from the
+        // keyboard. Closed, the focus leaves Ok, so that the next opening
+        // moves it there anew; the main window's keyboard is back where it
+        // was, on the About button.
+        function focusOk() {
+            if (active)
+                dialogclosebutton.forceActiveFocus(openedFromKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
+        }
+
         width: 500
         height: 300
         title: "About"
+        onVisibleChanged: {
+            if (visible)
+                openedFromKeyboard = callAbout.activeFocus
+            else
+                dialogclosebutton.focus = false
+        }
+        onActiveChanged: {
+            if (active)
+                Qt.callLater(focusOk)
+        }
 
         // The whole content shrinks to fit the window when the desktop's
-        // font makes it larger than the window
+        // font makes it larger than the window. A screen reader reads it
+        // whole as the window opens.
         RowLayout {
             id: rowlt
             spacing: 10
             transformOrigin: Item.TopLeft
             scale: fitScale(implicitWidth, implicitHeight, mydialog.width, mydialog.height)
+            // A panel of the window, so that a screen reader takes the texts
+            // below for the window's own, not for a dialog of its own
+            Accessible.role: Accessible.Pane
 
             Image {
                 id: logo
@@ -892,8 +1159,11 @@ ApplicationWindow {
                 height: 150
                 scale: 0.8
             }
+            // Read as a whole, as a dialog's texts are, when Ok takes the focus
             ColumnLayout {
                 spacing: 20
+                Accessible.role: Accessible.Dialog
+                Accessible.name: qsTr("About Drenvik Pendulum")
 
                 Text {
                     id: softwarename
@@ -943,6 +1213,12 @@ ApplicationWindow {
                     text: qsTr("Ok")
                     Accessible.name: text
                     Accessible.description: qsTr("Closes the About window")
+                    // Space, through the button's own key handling; Enter
+                    // and Escape too
+                    onClicked: mydialog.close()
+                    Keys.onReturnPressed: mydialog.close()
+                    Keys.onEnterPressed: mydialog.close()
+                    Keys.onEscapePressed: mydialog.close()
 
                     MouseArea {
                         anchors.fill: parent

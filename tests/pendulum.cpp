@@ -176,6 +176,35 @@ void Pendulum::dragLoadTo(int index, QPointF topLeft)
     drag(at + grip, topLeft + grip);
 }
 
+void Pendulum::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWindow *to = QGuiApplication::focusWindow() ? QGuiApplication::focusWindow() : m_window;
+    QTest::keyClick(to, key, modifiers);
+}
+
+bool Pendulum::activate(QWindow *window)
+{
+    window = window ? window : m_window;
+    window->requestActivate();
+    return QTest::qWaitForWindowActive(window, kPatience);
+}
+
+QString Pendulum::focused()
+{
+    // Every control the keyboard reaches, by id.
+    return text(
+        "(function () {\n"
+        "  var ids = {load0: load0, load1: load1, load2: load2, load3: load3, load4: load4,\n"
+        "             ruler: ruler, startButton: startButton, resetButton: resetButton,\n"
+        "             quitButton: quitButton, helpButton: helpButton,\n"
+        "             cylinderposition: cylinderposition, callAbout: callAbout}\n"
+        "  for (var id in ids)\n"
+        "    if (ids[id].activeFocus)\n"
+        "      return id\n"
+        "  return ''\n"
+        "})()");
+}
+
 QPointF Pendulum::centreOf(const QString &id)
 {
     QQuickItem *it = item(id);

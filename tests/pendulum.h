@@ -67,6 +67,15 @@ class Pendulum
     // Drags the load so that its top-left corner ends at the given point.
     void dragLoadTo(int index, QPointF topLeft);
 
+    // A real key press and release, to the window the keyboard is in: the
+    // main window, or the About window while it is active.
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // The main window made the desktop's active one, as a click on it makes
+    // it, so that the keyboard is there.
+    bool activate(QWindow *window = nullptr);
+    // The item the keyboard is on in the main window, by its id, or "" for none.
+    QString focused();
+
     // The centre of an item in scene coordinates.
     QPointF centreOf(const QString &id);
     // Where a Text item's glyphs are painted, in its window's coordinates.
@@ -133,7 +142,7 @@ class PendulumTest : public QObject
     {                                                                                              \
         drenvik::setUpScaling();                                                                   \
         QGuiApplication app(argc, argv);                                                           \
-        drenvik::installPanelButtonAccessibility();                                                \
+        drenvik::installAccessibility();                                                           \
         TestClass test;                                                                            \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&test, argc, argv);                                                    \

@@ -10,7 +10,18 @@ class AccessibilityTest : public PendulumTest
   private slots:
     void controls_data();
     void controls();
-    void stopwatchReadsTheTime();
+    void runReadOnceASecond();
+    void noticeOfTheRun_data();
+    void noticeOfTheRun();
+    void sliderInCentimetres();
+    void loadNamedWhereItIs();
+
+  private:
+    QAccessibleInterface *accessible(const QString &id)
+    {
+        return QAccessible::queryAccessibleInterface(p.item(id));
+    }
+    QString name(const QString &id) { return accessible(id)->text(QAccessible::Name); }
 };
 
 void AccessibilityTest::controls_data()
@@ -32,20 +43,26 @@ void AccessibilityTest::controls_data()
                              "browser";
     QTest::newRow("About") << "callAbout" << button << "About the Software"
                            << "";
-    QTest::newRow("slider") << "cylinderposition" << int(QAccessible::Slider) << "Cylinder location"
-                            << "Distance of the cylinders from the axle: 16.67cm";
-    QTest::newRow("stopwatch") << "watch" << int(QAccessible::StaticText) << "Stopwatch"
-                               << "0.0 seconds";
+    QTest::newRow("slider")
+        << "cylinderposition" << int(QAccessible::Slider) << "Cylinder location in centimetres"
+        << "Distance of the cylinders from the axle. The arrow keys move them by "
+           "1 cm, Page Up and Page Down by 5 cm, Home and End to the ends";
+    QTest::newRow("stopwatch") << "watch" << int(QAccessible::StaticText)
+                               << "Stopwatch: 0.0 seconds"
+                               << "";
     QTest::newRow("cross") << "pendulum" << graphic << "Rotating cross"
                            << "Click within the sticks' reach to move the cylinders to that "
                               "distance from the axle";
     QTest::newRow("ruler") << "ruler" << graphic << "Wooden ruler, 170 cm"
-                           << "Drag it beside the thread to read how far the loads fall; Press "
-                              "puts it there, its zero at the hook";
+                           << "Drag it beside the thread to read how far the loads fall; Press, "
+                              "Space or Enter puts it there, its zero at the hook";
     for (int i = 0; i < 5; ++i)
         QTest::newRow(qPrintable(QStringLiteral("load%1").arg(i)))
             << QStringLiteral("load%1").arg(i) << button << "50 g load, on the shelf"
-            << "Press to hang it on the hook, below the loads already there";
+            << "Space or Enter hangs a load from the shelf on the thread, below the loads already "
+               "there, and takes the lowest load on the thread back to the shelf";
+    QTest::newRow("run notice") << "runNotice" << int(QAccessible::Notification) << ""
+                                << "";
     QTest::newRow("hook") << "hook" << int(QAccessible::StaticText)
                           << "Hook: the loads have fallen 0.0 cm"
                           << "";
@@ -71,17 +88,127 @@ void AccessibilityTest::controls()
     QCOMPARE(accessible->text(QAccessible::Description), description);
 }
 
-void AccessibilityTest::stopwatchReadsTheTime()
+void AccessibilityTest::runReadOnceASecond()
 {
     p.takeOverTimers();
     p.dragLoadTo(0, QPointF(150, 300));
-    p.tick("mainTimer", 3);
-    QAccessibleInterface *watch = QAccessible::queryAccessibleInterface(p.item("watch"));
-    QCOMPARE(watch->text(QAccessible::Description), QStringLiteral("0.2 seconds"));
-    // The caption of a running experiment reads without its trailing space.
     p.click(p.centreOf("startButton"));
-    QAccessibleInterface *start = QAccessible::queryAccessibleInterface(p.item("startButton"));
-    QCOMPARE(start->text(QAccessible::Name), QStringLiteral("Stop"));
+    // The caption of a running experiment reads without its trailing space.
+    QCOMPARE(name("startButton"), QStringLiteral("Stop"));
+    // The stopwatch and the hook change their names at whole seconds only.
+    QStringList heard;
+    for (int tick = 1; tick <= 45; ++tick) {
+        p.tick("mainTimer");
+        const QString now = name("watch") + " / " + name("hook");
+        if (heard.isEmpty() || heard.constLast() != now)
+            heard << now;
+    }
+    QCOMPARE(heard, (QStringList{
+                        "Stopwatch: 0.0 seconds / Hook: the loads have fallen 0.0 cm",
+                        "Stopwatch: 1.0 seconds / Hook: the loads have fallen 3.0 cm",
+                        "Stopwatch: 2.0 seconds / Hook: the loads have fallen 11.3 cm",
+                    }));
+    // Stopped, they read exactly what the window shows.
+    p.click(p.centreOf("startButton"));
+    QCOMPARE(name("watch"), QStringLiteral("Stopwatch: %1 seconds").arg(p.text("watch.text")));
+    QCOMPARE(name("hook"), QStringLiteral("Hook: the loads have fallen %1 cm")
+                               .arg(p.number("root.threadCurrentLengt") / 3, 0, 'f', 1));
+}
+
+void AccessibilityTest::noticeOfTheRun_data()
+{
+    QTest::addColumn<QString>("stop");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("by itself") << "itself"
+                               << "Stopped at 6.0 seconds; the loads have fallen 100.7 cm.";
+    QTest::newRow("by Stop") << "Stop"
+                             << "Stopped at 1.5 seconds; the loads have fallen 6.3 cm.";
+    QTest::newRow("by a click on the cross") << "cross"
+                                             << "Stopped at 1.5 seconds; the loads have fallen "
+                                                "6.3 cm.";
+    // The slider clears the stopwatch, and the report of the run with it.
+    QTest::newRow("by the slider") << "slider"
+                                   << "";
+    QTest::newRow("by Reset") << "Reset"
+                              << "Ready for the next run: the stopwatch reads 0.0 seconds, the "
+                                 "cross and the loads are back at the start.";
+}
+
+void AccessibilityTest::noticeOfTheRun()
+{
+    QFETCH(QString, stop);
+    QFETCH(QString, notice);
+    p.takeOverTimers();
+    p.dragLoadTo(0, QPointF(150, 300));
+    p.click(p.centreOf("startButton"));
+    p.tick("mainTimer", stop == "itself" ? 120 : 30);
+    if (stop == "Stop")
+        p.click(p.centreOf("startButton"));
+    else if (stop == "cross")
+        p.click(QPointF(241 + 115, 131)); // beyond the sticks, inside the turned square
+    else if (stop == "slider")
+        p.eval("cylinderposition.setValue(60)");
+    else if (stop == "Reset")
+        p.click(p.centreOf("resetButton"));
+    QVERIFY(!p.truth("mainTimer.running"));
+    // Due once the step's other changes are told.
+    QTRY_COMPARE_WITH_TIMEOUT(p.truth("runNotice.visible"), !notice.isEmpty(), kPatience);
+    QCOMPARE(name("runNotice"), notice);
+    // A new run takes it away.
+    if (p.truth("startButton.enabled")) {
+        p.click(p.centreOf("startButton"));
+        QVERIFY(!p.truth("runNotice.visible"));
+    }
+}
+
+void AccessibilityTest::sliderInCentimetres()
+{
+    QAccessibleInterface *slider = accessible("cylinderposition");
+    QAccessibleValueInterface *value = slider->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->minimumValue().toDouble(), 7.0);
+    QCOMPARE(value->maximumValue().toDouble(), 29.0);
+    QCOMPARE(value->currentValue().toDouble(), 50.0 / 3);
+    QCOMPARE(value->minimumStepSize().toDouble(), 0.01);
+    value->setCurrentValue(10.0);
+    QCOMPARE(p.number("cylinderposition.value"), 30.0);
+    QCOMPARE(p.text("cylinderpositionvalue.text"), QStringLiteral("10.00cm"));
+    value->setCurrentValue(40.0); // beyond the sticks' ends
+    QCOMPARE(p.number("cylinderposition.value"), 87.0);
+    QAccessibleActionInterface *actions = slider->actionInterface();
+    actions->doAction(QAccessibleActionInterface::decreaseAction());
+    QCOMPARE(p.number("cylinderposition.value"), 84.0);
+    actions->doAction(QAccessibleActionInterface::increaseAction());
+    actions->doAction(QAccessibleActionInterface::increaseAction());
+    QCOMPARE(p.number("cylinderposition.value"), 87.0);
+}
+
+void AccessibilityTest::loadNamedWhereItIs()
+{
+    p.takeOverTimers();
+    p.dragLoadTo(0, QPointF(150, 300));
+    p.dragLoadTo(1, QPointF(150, 300));
+    p.tick("unlocklowestload");
+    QCOMPARE(name("load1"), QStringLiteral("50 g load, hanging, 2 from the hook"));
+    // The lower load lifted straight up, onto the one above, and held across
+    // a tick: the lock strands it there, still in the pendulum zone.
+    const QPointF grip(262, 276);
+    p.press(grip);
+    p.moveTo(grip + QPointF(0, -12));
+    for (int i = 1; i <= 5; ++i)
+        p.moveTo(grip + QPointF(0, -12 - 9 * i));
+    QCOMPARE(name("load1"), QStringLiteral("50 g load, held"));
+    p.tick("unlocklowestload");
+    p.release(grip + QPointF(0, -57));
+    QCOMPARE(p.number("load1.x"), 242.0);
+    QVERIFY(p.number("load1.y") < 231);
+    QCOMPARE(name("load1"), QStringLiteral("50 g load, left by the thread, counted as hanging"));
+    QCOMPARE(name("load0"), QStringLiteral("50 g load, hanging, 1 from the hook"));
+    // The run pulls it back under the load above, to its place in the stack.
+    p.click(p.centreOf("startButton"));
+    p.tick("mainTimer", 10);
+    QCOMPARE(name("load1"), QStringLiteral("50 g load, hanging, 2 from the hook"));
+    QCOMPARE(name("load0"), QStringLiteral("50 g load, hanging, 1 from the hook"));
 }
 
 PENDULUM_TEST_MAIN(AccessibilityTest)

@@ -29,6 +29,8 @@ class LoadsTest : public PendulumTest
     void gapAfterRemovalBeforeTheTick();
     void strandedLoad();
     void strandedAboveTheShelfComesFree();
+    void dragsStayInTheScene_data();
+    void dragsStayInTheScene();
     void nothingHangingPicksTheLastLoad();
     void stackFollowsTheThread();
     void zoneFollowsTheSceneWidth_data();
@@ -248,6 +250,50 @@ void LoadsTest::strandedAboveTheShelfComesFree()
     p.dragLoadTo(1, QPointF(600, 100));
     for (int i = 0; i < 5; ++i)
         QCOMPARE(at(i), QPointF(500 + 100 * i, 100));
+    QCOMPARE(p.number("getTotalMass()"), 0.0);
+}
+
+void LoadsTest::dragsStayInTheScene_data()
+{
+    QTest::addColumn<QPointF>("towards");
+    QTest::newRow("above the window, in the zone") << QPointF(150, -200);
+    QTest::newRow("left of the window") << QPointF(-300, 400);
+    QTest::newRow("beyond the top-left corner") << QPointF(-500, -500);
+    // The pointer leaves the window there only when the grip lies nearer the
+    // load's far edge than its size: at the edge is as far as it goes.
+    QTest::newRow("at the bottom edge") << QPointF(150, 699);
+    QTest::newRow("at the right edge") << QPointF(999, 300);
+}
+
+void LoadsTest::dragsStayInTheScene()
+{
+    QFETCH(QPointF, towards);
+    const QRectF scene(0, 0, 1000 - 40, 700 - 30); // where a load's top-left corner may be
+    hang(0);
+    p.tick("unlocklowestload");
+    // A shelf load dragged far out and held across a tick, while another
+    // load hangs lower: the lock may strand it where the pointer left it.
+    const QPointF grip = at(1) + QPointF(20, 20);
+    p.press(grip);
+    p.moveTo(grip + QPointF(0, 12));
+    for (int i = 1; i <= 20; ++i) {
+        p.moveTo(grip + (towards - grip) * i / 20);
+        QVERIFY2(scene.contains(at(1)),
+                 qPrintable(QStringLiteral("%1,%2").arg(at(1).x()).arg(at(1).y())));
+    }
+    p.tick("unlocklowestload");
+    p.release(towards);
+    QVERIFY(scene.contains(at(1)));
+    // Still in reach: taken off lowest first, each as the lock frees it,
+    // every load goes back on the shelf.
+    for (int n = 0; n < 5 && p.number("countHangedLoads()") > 0; ++n) {
+        p.tick("unlocklowestload");
+        const int lowest = p.number("loads.indexOf(lowestInZone())");
+        QVERIFY(grabbable(lowest));
+        p.dragLoadTo(lowest, QPointF(500 + 100 * lowest, 100));
+    }
+    QCOMPARE(at(0), QPointF(500, 100));
+    QCOMPARE(at(1), QPointF(600, 100));
     QCOMPARE(p.number("getTotalMass()"), 0.0);
 }
 

@@ -22,7 +22,6 @@ class PanelTest : public PendulumTest
     void hoverMakesTheLabelBold();
     void quitClosesTheWindow();
     void helpOpensTheLabPage();
-    void keyboardActivation();
     void instructionsInsideTheirBox_data();
     void instructionsInsideTheirBox();
     void captionsInsideTheirButtons_data();
@@ -205,24 +204,6 @@ void PanelTest::helpOpensTheLabPage()
     QFile page(opened.toLocalFile());
     QVERIFY(page.open(QIODevice::ReadOnly));
     QVERIFY(page.readAll().contains("<title>Drenvik Pendulum: lab sheet</title>"));
-}
-
-void PanelTest::keyboardActivation()
-{
-    // The panel buttons act on the mouse only; the About button on both.
-    for (const char *button : {"startButton", "resetButton", "quitButton", "helpButton"}) {
-        UrlSink sink;
-        p.eval(QStringLiteral("%1.forceActiveFocus()").arg(button));
-        QTest::keyClick(p.window(), Qt::Key_Space);
-        QVERIFY(sink.opened.isEmpty());
-    }
-    QVERIFY(!p.truth("mainTimer.running"));
-    QCOMPARE(p.text("startButton.text"), QStringLiteral("Start"));
-    QVERIFY(p.window()->isVisible());
-    p.eval("callAbout.forceActiveFocus()");
-    QTest::keyClick(p.window(), Qt::Key_Space);
-    QVERIFY(p.truth("mydialog.visible"));
-    p.eval("mydialog.close()");
 }
 
 void PanelTest::instructionsInsideTheirBox_data()

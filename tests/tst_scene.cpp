@@ -196,9 +196,13 @@ void SceneTest::windowAndStacking()
     }
     QCOMPARE(children.size(), order.size() + 1); // and the panel, right after the shelf
     QCOMPARE(children.at(2)->x(), 500.0);
+    // The hook over everything drawn; after it only the run notice, for a
+    // screen reader, which draws nothing.
     const QList<QQuickItem *> content = p.item("appwindow.contentItem")->childItems();
-    QCOMPARE(content.constLast(), p.item("hook"));
-    QCOMPARE(content.constFirst(), root);
+    QCOMPARE(content, (QList<QQuickItem *>{root, p.item("hook"), p.item("runNotice")}));
+    QQuickItem *notice = p.item("runNotice");
+    QVERIFY(notice->childItems().isEmpty() &&
+            !notice->flags().testFlag(QQuickItem::ItemHasContents));
 }
 
 void SceneTest::coloursOfTheScene_data()

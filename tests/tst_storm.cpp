@@ -33,6 +33,11 @@ const char *const kInvariants = R"JS((function (strandedAt) {
         var stranded = place !== null && load.x === place[0] && load.x < zone
         if (!(onShelf || hanging || area.pressed || stranded))
             errors.push("load" + i + " lost at " + load.x + "," + load.y)
+        if (load.x < 0 || load.y < 0 || load.x > root.width - load.width || load.y > root.height - load.height)
+            errors.push("load" + i + " outside the scene at " + load.x + "," + load.y)
+        // A screen reader hears where it is
+        if (load.place !== load.findPlace())
+            errors.push("load" + i + " named as " + load.place + ", at " + load.findPlace())
         if (!isFinite(load.x) || !isFinite(load.y))
             errors.push("load" + i + " at no finite place")
     }
@@ -111,6 +116,8 @@ class StormTest : public PendulumTest
                            [at](const QRectF &r) { return r.contains(at); });
     }
     void step(int n);
+    // A key, as a student presses them, to whatever the keyboard is on.
+    void keyStep();
     // Loads whose press a housekeeping tick cancelled stay where they were.
     void housekeepingTick();
     QJSValue strandedPlaces();
@@ -280,12 +287,31 @@ QJSValue StormTest::strandedPlaces()
     return places;
 }
 
+void StormTest::keyStep()
+{
+    static const QList<QPair<Qt::Key, const char *>> keys = {
+        {Qt::Key_Tab, "Tab"},        {Qt::Key_Backtab, "Shift+Tab"},  {Qt::Key_Space, "Space"},
+        {Qt::Key_Return, "Enter"},   {Qt::Key_Right, "Right"},        {Qt::Key_Left, "Left"},
+        {Qt::Key_PageUp, "Page Up"}, {Qt::Key_PageDown, "Page Down"}, {Qt::Key_Home, "Home"},
+        {Qt::Key_End, "End"},        {Qt::Key_Escape, "Escape"}};
+    const auto &key = keys.at(m_random.bounded(keys.size()));
+    // Quit leaves the storm.
+    const bool presses = key.first == Qt::Key_Space || key.first == Qt::Key_Return;
+    if (presses && p.focused() == QLatin1String("quitButton"))
+        return;
+    m_recent.push_back(QStringLiteral("key %1 on %2").arg(key.second, p.focused()));
+    QTest::keyClick(p.window(), key.first,
+                    key.first == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+}
+
 void StormTest::step(int n)
 {
     Q_UNUSED(n)
     QQuickWindow *main = p.window();
-    const int action = m_random.bounded(100);
-    if (action < 6) {
+    const int action = m_random.bounded(110);
+    if (action >= 100) {
+        keyStep();
+    } else if (action < 6) {
         // The clock ticks only while the experiment runs.
         const int ticks = 1 + m_random.bounded(30);
         m_recent.push_back(QStringLiteral("%1 ticks of the clock").arg(ticks));

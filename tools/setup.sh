@@ -16,6 +16,7 @@ packages=(
   desktop-file-utils appstream clang-format
   tidy chromium poppler-utils lintian man-db mmdebstrap
   python3-pyatspi at-spi2-core dbus-x11 qmlscene
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox
 )
 
 missing=()

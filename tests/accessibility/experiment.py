@@ -117,16 +117,16 @@ def check_tree(p):
         ("push button", "Quit", ["Press"], {"enabled", "sensitive"}),
         ("push button", "Help", ["Press"], {"enabled", "sensitive"}),
         ("label", "Timer (sec):", [], set()),
-        ("label", "Stopwatch", [], set()),
+        ("label", "Stopwatch: 0.0 seconds", [], set()),
         ("label", "Cylinder location:", [], set()),
-        ("slider", "Cylinder location", ["Increase", "Decrease"], {"focusable"}),
+        ("slider", "Cylinder location in centimetres", ["Increase", "Decrease"], {"focusable"}),
         ("label", "16.67cm", [], set()),
         ("label", "Instuctions:", [], set()),
         ("label", "1. Drag and hang 50g loads", [], set()),
         ("push button", "About the Software", ["Press"], {"enabled"}),
         ("image", "Rotating cross", [], set()),
-        ("image", "Wooden ruler, 170 cm", ["Press"], set()),
-        ("push button", "50 g load, on the shelf", ["Press"], {"enabled"}),
+        ("image", "Wooden ruler, 170 cm", ["Press"], {"focusable"}),
+        ("push button", "50 g load, on the shelf", ["Press"], {"enabled", "focusable"}),
         ("label", "Hook: the loads have fallen 0.0 cm", [], set()),
         ("image", "The pendulum apparatus", [], set()),
         ("label", "Drenvik Pendulum 1.1", [], set()),
@@ -145,9 +145,23 @@ def check_tree(p):
     print("tree: %d controls as they should be" % len(rows))
 
 
+def text_changes_carry_the_text(changes):
+    """Every change of a name or a description comes with the new text, as
+    AT-SPI defines the event, not with the object."""
+    wrong = [(e.type, e.source.name, e.any_data) for e in changes
+             if not isinstance(e.any_data, str)]
+    if wrong or not changes:
+        raise Failure("%d text changes, %d without their text: %s" % (len(changes), len(wrong),
+                                                                      wrong[:3]))
+
+
 def experiment(p):
     events = []
     pyatspi.Registry.registerEventListener(lambda e: events.append(e), "object:state-changed")
+    changes = []
+    pyatspi.Registry.registerEventListener(
+        lambda e: changes.append(e) if e.host_application == p.app else None,
+        "object:property-change:accessible-name", "object:property-change:accessible-description")
     start = p.get("Start", "push button")
 
     # Two loads onto the hook, each below the one before.
@@ -156,8 +170,12 @@ def experiment(p):
     wait_for("the first load on the hook", lambda: "hanging, 1 from the hook" in first.name)
     do(second)
     wait_for("the second load below it", lambda: "hanging, 2 from the hook" in second.name)
-    if "Locked" not in first.description or "Press" in actions(first):
-        raise Failure("the upper load is not locked: %r %s" % (first.description, actions(first)))
+    if "Press" in actions(first):
+        raise Failure("the upper load is not locked: %s" % actions(first))
+    # A load's name changes with its place, and the event tells the new name.
+    hung = [e.any_data for e in changes if e.source == second]
+    if "50 g load, hanging, 2 from the hook" not in hung:
+        raise Failure("the second load's name changes told %r" % hung)
 
     # The ruler beside the thread, its zero at the hook.
     ruler = p.get("Wooden ruler", "image")
@@ -166,25 +184,25 @@ def experiment(p):
     wait_for("the ruler beside the thread", lambda: ruler.queryComponent().getPosition(
         pyatspi.DESKTOP_COORDS) == (window_x + 210, window_y + 231))
 
-    # The run, to its end, heard on the Start button.
+    # The run, to its end, told by a notice that shows.
     do(start)
     wait_for("the run under way", lambda: start.name == "Stop")
     wait_for("the end of the run", lambda: "sensitive" not in states(start))
-    wait_for("the end of the run, told", lambda: start.description.startswith(
-        "Stopped at 4.2 seconds; the loads have fallen 101.3 cm."))
+    notice = p.get("Stopped at 4.2 seconds; the loads have fallen 101.3 cm.", "notification")
+    wait_for("the notice shown", lambda: any(
+        e.source == notice and e.type.endswith("showing") and e.detail1 == 1 for e in events))
     if not any(e.source == start and e.type.endswith("sensitive") for e in events):
         raise Failure("no event told that Start can no longer be pressed")
-    watch = p.get("Stopwatch", "label")
-    if watch.description != "4.2 seconds":
-        raise Failure("the stopwatch reads %r" % watch.description)
+    watch = p.get("Stopwatch: 4.2 seconds", "label")
     p.get("Hook: the loads have fallen 101.3 cm", "label")
-    print("run: %s" % start.description)
+    print("run: %s" % notice.name)
 
     # Reset clears the stopwatch and brings the loads up; they stay hung.
     do(p.get("Reset", "push button"))
-    wait_for("the stopwatch cleared", lambda: watch.description == "0.0 seconds")
+    wait_for("the stopwatch cleared", lambda: watch.name == "Stopwatch: 0.0 seconds")
     wait_for("Start pressable again", lambda: "sensitive" in states(start))
     p.get("Hook: the loads have fallen 0.0 cm", "label")
+    p.get("Ready for the next run", "notification")
 
     # The loads off again, lowest first.
     wait_for("the lowest load free", lambda: "Press" in actions(second))
@@ -195,22 +213,22 @@ def experiment(p):
     wait_for("every load on the shelf", lambda: all(
         n.name == "50 g load, on the shelf" for n in p.loads()))
 
-    # The slider to its ends, by its value and by its actions.
+    # The slider to its ends, by its value and by its actions, in centimetres.
     slider = p.get("Cylinder location", "slider")
     value = slider.queryValue()
-    if (value.minimumValue, value.maximumValue, value.currentValue) != (21.0, 87.0, 50.0):
-        raise Failure("the slider reports %s" % ((value.minimumValue, value.maximumValue,
-                                                  value.currentValue),))
+    reported = (value.minimumValue, value.maximumValue, round(value.currentValue, 2),
+                value.minimumIncrement)
+    if reported != (7.0, 29.0, 16.67, 0.01):
+        raise Failure("the slider reports %s" % (reported,))
     do(slider, "Increase")
-    wait_for("a centimetre further out", lambda: slider.description.endswith(": 17.67cm"))
+    p.get("17.67cm", "label")
     value.currentValue = value.minimumValue
-    wait_for("the cylinders at the pulley", lambda: slider.description.endswith(": 7.00cm"))
+    p.get("7.00cm", "label")
     do(slider, "Decrease")
     value.currentValue = value.maximumValue
-    wait_for("the cylinders at the sticks' ends", lambda: slider.description.endswith(": 29.00cm"))
     p.get("29.00cm", "label")
     do(slider, "Increase")
-    if value.currentValue != 87.0:
+    if value.currentValue != 29.0:
         raise Failure("the slider went past its end: %s" % value.currentValue)
 
     # The About window, its link, and Help.
@@ -226,6 +244,8 @@ def experiment(p):
     if site != "https://www.drenvik.example" or not sheet.startswith("file:///") \
             or not sheet.endswith("/lab-sheet.html"):
         raise Failure("opened %s and %s" % (site, sheet))
+
+    text_changes_carry_the_text(changes)
 
     do(p.get("Quit", "push button"))
     status = p.process.wait(PATIENCE)

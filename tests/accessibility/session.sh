@@ -3,8 +3,18 @@
 # one: an X server that keeps its root window's properties, a session bus, and
 # the accessibility bus with its registry, answering before the command starts
 # and named on the root window as a desktop names it.
-#   session.sh COMMAND...
+#   session.sh [--orca] COMMAND...
+# With --orca the session also has a window manager and the screen reader
+# itself, speaking through speech-dispatcher to a sound device that discards
+# everything; ORCA_LOG names its record of what it said, and the command
+# starts once it has said "Screen reader on.".
 set -euo pipefail
+orca=0
+if [ "${1:-}" = --orca ]; then
+  orca=1
+  shift
+fi
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -16,27 +26,77 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Waits for a command to succeed, up to a minute on a busy machine; else
+# tells what never came, with the end of that program's log.
+await() {
+  local what=$1 log=$2
+  shift 2
+  for _ in $(seq 600); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  echo "never: $what" >&2
+  tail -5 "$log" >&2 || true
+  return 1
+}
+
+# A private home, so that nothing of this machine's user settings takes part.
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$XDG_CONFIG_HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -noreset -nolisten tcp 3>"$work/display" \
   >"$work/xvfb.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 600); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
+await Xvfb "$work/xvfb.log" test -s "$work/display"
 export DISPLAY=:$(cat "$work/display")
 
 eval "$(dbus-launch --sh-syntax)"
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
 pids+=($!)
 address=
-for _ in $(seq 600); do
+bus_address() {
   address=$(dbus-send --session --dest=org.a11y.Bus --print-reply=literal /org/a11y/bus \
-    org.a11y.Bus.GetAddress 2>/dev/null | tr -d ' ') && [ -n "$address" ] && break
-  sleep 0.1
-done
-[ -n "$address" ] || { echo "no accessibility bus: $(cat "$work/bus.log")" >&2; exit 1; }
+    org.a11y.Bus.GetAddress 2>/dev/null | tr -d ' ') && [ -n "$address" ]
+}
+await "the accessibility bus" "$work/bus.log" bus_address
 xprop -root -f AT_SPI_BUS 8s -set AT_SPI_BUS "$address"
 
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+if [ "$orca" = 1 ]; then
+  # A window manager, so that keyboard focus moves between windows as on a
+  # desktop.
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  pids+=($!)
+  await "the window manager" "$work/openbox.log" xprop -root _NET_SUPPORTING_WM_CHECK
+
+  # Speech to a sound device that discards it.
+  cat >"$HOME/.asoundrc" <<'ASOUND'
+pcm.!default { type file slave.pcm "null" file "/dev/null" format "raw" }
+pcm.null { type null }
+ASOUND
+  mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
+  sed -e 's/^#* *AudioOutputMethod .*/AudioOutputMethod "alsa"/' \
+    -e 's/^#* *DefaultModule .*/DefaultModule espeak-ng/' \
+    /etc/speech-dispatcher/speechd.conf >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+  grep -q '^AudioOutputMethod' "$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" ||
+    echo 'AudioOutputMethod "alsa"' >>"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+  grep -q '^DefaultModule' "$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" ||
+    echo 'DefaultModule espeak-ng' >>"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+  speech-dispatcher -s -t 0 >"$work/speechd.log" 2>&1 &
+  pids+=($!)
+
+  export ORCA_LOG=$work/orca.log
+  mkdir -p "$work/orca-prefs"
+  /usr/bin/python3 "$here/orca_launch.py" "$ORCA_LOG" "$work/orca-prefs" \
+    >"$work/orca.out" 2>&1 &
+  pids+=($!)
+  await "the screen reader" "$work/orca.out" \
+    grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$ORCA_LOG"
+fi
+
 status=0
 "$@" || status=$?
+if [ "$status" != 0 ] && [ "$orca" = 1 ] && [ -n "${KEEP_ORCA_LOG:-}" ]; then
+  cp "$ORCA_LOG" "$KEEP_ORCA_LOG"
+fi
 exit "$status"

@@ -1,0 +1,270 @@
+#!/usr/bin/python3
+"""The whole experiment as a blind student does it: the screen reader itself
+and the keyboard alone.
+
+Presses keys as a student does and listens to what the screen reader says,
+from its own record of its speech: hangs two loads, puts the ruler beside the
+thread, starts the run and hears its end, resets, hears a second run, takes
+the loads off, moves the cylinders to the slider's ends and by its steps,
+opens, hears and closes the About window in the three ways, opens Help and
+quits. It fails on any error the screen reader logs for the program's
+events, and on anything the program prints.
+
+    orca_experiment.py PROGRAM      (in a session of its own: session.sh --orca)
+"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+PATIENCE = 60  # seconds: what a slow, busy machine needs at most
+
+
+class Failure(Exception):
+    pass
+
+
+def pump():
+    while GLib.MainContext.default().iteration(False):
+        pass
+
+
+def wait_for(what, condition):
+    deadline = time.time() + PATIENCE
+    while True:
+        pump()
+        value = condition()
+        if value:
+            return value
+        if time.time() > deadline:
+            raise Failure("never: " + what)
+        time.sleep(0.05)
+
+
+class ScreenReader:
+    """What the screen reader has said, read from its log as it grows."""
+
+    UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*\{", re.S)
+
+    def __init__(self, log):
+        self.log = open(log, encoding="utf-8", errors="replace")
+        self.line = ""       # the last line, still being written
+        self.pending = ""    # what may be the start of an utterance being written
+        self.heard = []      # every utterance so far
+        self.mark = 0        # the first utterance not yet listened to
+        self.errors = []     # what the screen reader failed on
+        self.watching = False
+
+    def read(self):
+        text = self.log.read()
+        if not text:
+            return
+        *lines, self.line = (self.line + text).split("\n")
+        if self.watching:
+            self.errors += [line for line in lines if " - ERROR: " in line]
+        # An utterance may span lines.
+        self.pending += text
+        end = 0
+        for match in self.UTTERANCE.finditer(self.pending):
+            self.heard.append(match.group(1).replace("\n", " "))
+            end = match.end()
+        rest = self.pending[end:]
+        start = rest.rfind("SPEECH OUTPUT: '")
+        self.pending = rest[start:] if start >= 0 else ""
+
+    def watch_errors(self):
+        """From now on, an error the screen reader logs is the program's."""
+        self.read()
+        self.watching = True
+
+    def since_mark(self):
+        self.read()
+        return self.heard[self.mark:]
+
+    def listen(self, *phrases, until=None):
+        """Waits until every phrase has been said since the last call (or,
+        with until, until what was said satisfies it); returns what was
+        said."""
+        def said():
+            heard = self.since_mark()
+            if until:
+                return until(heard) and heard
+            return all(any(p in u for u in heard) for p in phrases) and heard
+        try:
+            heard = wait_for("hear %r" % (phrases,), said)
+        except Failure as failure:
+            raise Failure("%s; heard %r" % (failure, self.since_mark()))
+        self.mark = len(self.heard)
+        if self.errors:
+            raise Failure("the screen reader failed on the program's events: %s" % self.errors[:3])
+        return heard
+
+
+class Program:
+    def __init__(self, path):
+        self.opened = tempfile.NamedTemporaryFile(prefix="opened-", delete=False).name
+        fake = tempfile.mkdtemp()
+        with open(os.path.join(fake, "xdg-open"), "w") as script:
+            script.write('#!/bin/sh\nprintf "%%s\\n" "$@" >>"%s"\n' % self.opened)
+        os.chmod(os.path.join(fake, "xdg-open"), 0o755)
+        env = dict(os.environ, PATH=fake + ":" + os.environ["PATH"])
+        env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)  # the screen reader turns it on
+        self.process = subprocess.Popen([path], cwd=os.path.dirname(path), env=env,
+                                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        self.app = wait_for("the program on the accessibility bus", self.find_app)
+
+    def find_app(self):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == self.process.pid:
+                return app
+        return None
+
+    def find(self, start, role):
+        def walk(node):
+            yield node
+            for child in node:
+                if child is not None:
+                    yield from walk(child)
+        for node in walk(self.app):
+            if node.name.startswith(start) and node.getRoleName() == role:
+                return node
+        return None
+
+    def addresses(self):
+        with open(self.opened) as log:
+            return log.read().split()
+
+
+def key(name):
+    subprocess.run(["xdotool", "key", name], check=True)
+
+
+def after_echo(heard):
+    """What was said after the echo of the last key: the echo ends in a space;
+    the name of the control that the key moved to follows it."""
+    echoes = [i for i, u in enumerate(heard) if u.endswith(" ")]
+    return [u for u in heard[echoes[-1] + 1:] if not u.endswith(" ")] if echoes else []
+
+
+class Student:
+    def __init__(self, reader, program):
+        self.reader = reader
+        self.program = program
+
+    def press(self, name, *phrases):
+        key(name)
+        return self.reader.listen(*phrases)
+
+    def tab_to(self, phrase, backwards=False):
+        """Tabs on until the screen reader names the control."""
+        for _ in range(16):
+            key("shift+Tab" if backwards else "Tab")
+            heard = self.reader.listen(until=after_echo)
+            if any(phrase in u for u in after_echo(heard)):
+                return
+        raise Failure("Tab never reached %r" % phrase)
+
+
+def experiment(reader, p):
+    s = Student(reader, p)
+    reader.listen("Drenvik Pendulum frame")
+    reader.watch_errors()
+
+    # Two loads from the shelf onto the hook, each confirmed.
+    s.press("Tab", "50 g load, on the shelf push button")
+    s.press("space", "50 g load, hanging, 1 from the hook")
+    s.press("Tab", "50 g load, on the shelf push button")
+    s.press("space", "50 g load, hanging, 2 from the hook")
+
+    # The ruler beside the thread.
+    s.tab_to("Wooden ruler, 170 cm image")
+    s.press("space", "Wooden ruler, 170 cm, beside the thread, its zero at the hook")
+
+    # The run, heard to its end without asking; the keyboard goes on to Reset.
+    s.press("Tab", "Start push button")
+    started = time.time()
+    s.press("space", "Stop")
+    during = reader.listen("notification Stopped at 4.2 seconds; the loads have fallen 101.3 cm.",
+                           "Reset push button")
+    chatter = [u for u in during
+               if not any(x in u for x in ("notification", "Reset push button", "Turns the cross"))]
+    # At most about one utterance a simulated second (the run lasts 4.25).
+    if len(chatter) > 5:
+        raise Failure("the run said too much: %r" % during)
+    print("run heard: %r, %.1f s after Start" % (during, time.time() - started))
+
+    # Reset, heard; the second run, heard.
+    s.press("space", "Ready for the next run")
+    s.press("shift+Tab", "Resume push button")
+    s.press("space", "Stop")
+    reader.listen("notification Stopped at 4.2 seconds; the loads have fallen 101.3 cm.")
+
+    # The loads off again, the lowest first, each confirmed.
+    s.tab_to("50 g load, hanging, 2 from the hook", backwards=True)
+    s.press("space", "50 g load, on the shelf")
+    s.press("shift+Tab", "50 g load, hanging, 1 from the hook")
+    # It is locked until the next housekeeping tick, as a dragged one is.
+    wait_for("the last load free", lambda: p.find("50 g load, hanging, 1", "push button"))
+    s.press("space", "50 g load, on the shelf")
+
+    # The cylinders: to the ends, by a centimetre and by five.
+    s.tab_to("Cylinder location in centimetres slider 16.67")
+    s.press("Right", "17.67")
+    s.press("Home", "7.00")
+    s.press("Right", "8.00")
+    s.press("End", "29.00")
+    s.press("Page_Down", "24.00")
+    s.press("Left", "23.00")
+    s.press("Page_Up", "28.00")
+
+    # About: read as it opens; Escape, Enter and Space close it, and the
+    # keyboard is back on the About button.
+    s.press("Tab", "About the Software push button")
+    for opening, closing in (("space", "Escape"), ("Return", "Return"), ("space", "space")):
+        s.press(opening, "About Drenvik Pendulum dialog Drenvik Pendulum 1.1",
+                "This software is provided AS IS", "Ok push button")
+        s.press(closing, "About the Software push button")
+
+    # Help opens the lab sheet in the browser.
+    s.tab_to("Help push button")
+    key("space")
+    wait_for("the lab sheet opened", lambda: p.addresses())
+    sheet = p.addresses()
+    if len(sheet) != 1 or not sheet[0].startswith("file:///") or not sheet[0].endswith("/lab-sheet.html"):
+        raise Failure("Help opened %s" % sheet)
+
+    # Quit.
+    s.tab_to("Quit push button")
+    key("space")
+    status = p.process.wait(PATIENCE)
+    printed = p.process.stdout.read().decode()
+    reader.read()
+    errors = reader.errors
+    if status != 0 or printed or errors:
+        raise Failure("Quit ended it with %d, printing %r; the screen reader's errors: %s"
+                      % (status, printed, errors))
+    print("quit: 0, nothing printed, no error of the screen reader")
+
+
+def main():
+    reader = ScreenReader(os.environ["ORCA_LOG"])
+    p = Program(sys.argv[1])
+    try:
+        experiment(reader, p)
+    except Failure as failure:
+        p.process.kill()
+        print("FAIL: %s\nthe program printed: %s" % (failure, p.process.communicate()[0].decode()),
+              file=sys.stderr)
+        print("the screen reader said, last:\n  " + "\n  ".join(reader.heard[-25:]), file=sys.stderr)
+        return 1
+    print("1 passed, 0 failed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
