@@ -5,7 +5,11 @@ object in any state, requests for objects the program does not have, keys,
 and real pointer drags and clicks, with the program's invariants checked
 after every step through the accessibility tree and the window.
 
-    storm.py PROGRAM [STEPS [SEED]]      (in a session of its own: session.sh)
+    storm.py [--memory-unchecked] PROGRAM [STEPS [SEED]]
+                                          (in a session of its own: session.sh)
+
+With --memory-unchecked the program's memory is not weighed: under
+AddressSanitizer freed memory waits in its quarantine and grows by design.
 
 The same seed gives the same steps; the program's own timers run in real
 time between them, as in a classroom. A failure prints its seed and step.
@@ -378,7 +382,7 @@ class Storm:
                 errors.append("load%d named %r" % (i, name))
         return "; ".join(errors)
 
-    def run(self, steps, seed):
+    def run(self, steps, seed, memory_checked):
         memory = []
         for n in range(1, steps + 1):
             self.step()
@@ -389,19 +393,23 @@ class Storm:
                 raise Failure("seed %d, step %d: %s\nlast steps:\n  %s"
                               % (seed, n, wrong, "\n  ".join(self.recent)))
         settled = memory[len(memory) // 4:]
-        if settled and max(settled) - settled[0] > MEMORY_GROWTH_MIB:
+        if memory_checked and settled and max(settled) - settled[0] > MEMORY_GROWTH_MIB:
             raise Failure("seed %d: memory grew from %.0f to %.0f MiB"
                           % (seed, settled[0], max(settled)))
         return memory
 
 
 def main():
-    steps = int(sys.argv[2]) if len(sys.argv) > 2 else 1500
-    seed = int(sys.argv[3]) if len(sys.argv) > 3 else 20261218
-    p = Program(sys.argv[1])
+    args = sys.argv[1:]
+    memory_checked = True
+    while args and args[0].startswith("--memory-"):
+        memory_checked = args.pop(0) != "--memory-unchecked"
+    steps = int(args[1]) if len(args) > 1 else 1500
+    seed = int(args[2]) if len(args) > 2 else 20261218
+    p = Program(args[0])
     try:
         storm = Storm(p, seed)
-        memory = storm.run(steps, seed)
+        memory = storm.run(steps, seed, memory_checked)
         # Still the program it was: Quit ends it, with nothing printed.
         xdotool("mouseup", 1)
         p.named["Quit"].queryAction().doAction(0)
