@@ -162,14 +162,15 @@ ApplicationWindow {
         noticeDue = notice !== ""
     }
 
-    // The ruler beside the thread, its zero at the hook's height at rest
-    // (where the hook is less the thread unwound)
-    function placeRulerAtThread() {
+    // The ruler where the lab sheet puts it: left of the hanging loads, its
+    // marks (on its right edge) next to them, and as high as it goes, so that
+    // neither the reading before a run nor the one after falls under its
+    // title
+    function placeRulerBesideLoads() {
         ruler.x = Math.max(rulermouse.drag.minimumX, Math.min(rulermouse.drag.maximumX,
-                                                              thread.x - ruler.width - 2))
-        ruler.y = Math.max(rulermouse.drag.minimumY, Math.min(rulermouse.drag.maximumY,
-                                                              hook.y - root.threadCurrentLengt))
-        ruler.besideThread = true
+                                                              thread.x - load0.width / 2 - ruler.width))
+        ruler.y = rulermouse.drag.minimumY
+        ruler.besideLoads = true
     }
 
     // The keyboard's way through the window, in reading order: the lowest load
@@ -240,12 +241,14 @@ ApplicationWindow {
     height: 700
     title: "Drenvik Pendulum"
 
-    // Drawn around the control the keyboard is on, and only while it is there,
-    // in the toolkit's own focus colour, as the About button shows it
+    // Drawn around the control the keyboard is on, and only while it came
+    // there from the keyboard (a control that a click gives the keyboard to
+    // tells so by its visualFocus), in the toolkit's own focus colour, as the
+    // About button shows it
     component FocusRing: Rectangle {
         anchors.fill: parent
         anchors.margins: -2
-        visible: parent.activeFocus
+        visible: parent.activeFocus && parent.visualFocus !== false
         color: "transparent"
         border.color: "#0066ff"
         border.width: 2
@@ -682,9 +685,11 @@ ApplicationWindow {
                     from: root.pulleyRadius
                     to: root.stickLength + root.pulleyRadius - root.cylLength
                     value: 50
-                    // The keyboard comes here through the window's own order;
-                    // the pointer's drag stays continuous and takes no focus
-                    focusPolicy: Qt.NoFocus
+                    // The keyboard comes here through the window's own order,
+                    // or by a click on the slider, so that a student at the
+                    // mouse sets the cylinders exactly with the keys; the
+                    // pointer's drag stays continuous
+                    focusPolicy: Qt.ClickFocus
                     Accessible.name: qsTr("Cylinder location in centimetres")
                     Accessible.description: qsTr("Distance of the cylinders from the axle. The arrow keys move them "
                                                  + "by 1 cm, Page Up and Page Down by 5 cm, Home and End to the ends")
@@ -875,11 +880,11 @@ ApplicationWindow {
         Canvas {
             id: ruler
 
-            // Put beside the thread by its Press, until it is dragged again
-            property bool besideThread: false
+            // Put beside the loads by its Press, until it is dragged again
+            property bool besideLoads: false
 
             function keyboardPress() {
-                placeRulerAtThread()
+                placeRulerBesideLoads()
             }
 
             x: 60
@@ -890,12 +895,12 @@ ApplicationWindow {
             smooth: true
             renderTarget: Canvas.Image
             Accessible.role: Accessible.Graphic
-            Accessible.name: besideThread ? qsTr("Wooden ruler, 170 cm, beside the thread, its zero at the hook")
-                                          : qsTr("Wooden ruler, 170 cm")
-            Accessible.description: qsTr("Drag it beside the thread to read how far the loads fall; "
-                                         + "Press, Space or Enter puts it there, its zero at the hook")
+            Accessible.name: besideLoads ? qsTr("Wooden ruler, 170 cm, beside the loads")
+                                         : qsTr("Wooden ruler, 170 cm")
+            Accessible.description: qsTr("Drag it beside the loads to read how far they fall; Press, Space "
+                                         + "or Enter puts it there, left of the loads and as high as it goes")
             Accessible.focusable: true
-            Accessible.onPressAction: placeRulerAtThread()
+            Accessible.onPressAction: placeRulerBesideLoads()
             onPaint: {
                 var ctx = getContext("2d")
                 ctx.strokeStyle = "white"
@@ -932,7 +937,7 @@ ApplicationWindow {
                 drag.maximumY: root.height * 4 / 5
                 drag.onActiveChanged: {
                     if (drag.active)
-                        ruler.besideThread = false
+                        ruler.besideLoads = false
                 }
             }
 

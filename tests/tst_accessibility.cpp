@@ -54,8 +54,8 @@ void AccessibilityTest::controls_data()
                            << "Click within the sticks' reach to move the cylinders to that "
                               "distance from the axle";
     QTest::newRow("ruler") << "ruler" << graphic << "Wooden ruler, 170 cm"
-                           << "Drag it beside the thread to read how far the loads fall; Press, "
-                              "Space or Enter puts it there, its zero at the hook";
+                           << "Drag it beside the loads to read how far they fall; Press, Space "
+                              "or Enter puts it there, left of the loads and as high as it goes";
     for (int i = 0; i < 5; ++i)
         QTest::newRow(qPrintable(QStringLiteral("load%1").arg(i)))
             << QStringLiteral("load%1").arg(i) << button << "50 g load, on the shelf"

@@ -35,6 +35,7 @@ class KeyboardTest : public PendulumTest
     void loadsOnAndOff();
     void sliderKeys_data();
     void sliderKeys();
+    void clickOnTheSliderTakesTheKeyboard();
     void endOfARunTakesTheKeyboardToReset();
     void aboutWindow_data();
     void aboutWindow();
@@ -134,7 +135,8 @@ void KeyboardTest::spaceAndEnterPress_data()
     QTest::addColumn<QString>("effect");
     const QList<QPair<const char *, const char *>> controls = {
         {"load0", "load0.place === 'thread' && load0mousearea.myPosition === 1"},
-        {"ruler", "ruler.x === 210 && ruler.y === 231 && ruler.besideThread"},
+        // Left of the loads, its marks next to them, as high as it goes.
+        {"ruler", "ruler.x === 192 && ruler.y === 175 && ruler.besideLoads"},
         {"startButton", "mainTimer.running && startButton.text === 'Stop '"},
         {"resetButton", "startButton.text === 'Resume'"},
         {"quitButton", "!appwindow.visible"},
@@ -235,6 +237,25 @@ void KeyboardTest::sliderKeys()
     QCOMPARE(p.text("watch.text"), QStringLiteral("0.0"));
     QCOMPARE(p.text("startButton.text"), QStringLiteral("Start"));
     QCOMPARE(p.focused(), QStringLiteral("cylinderposition"));
+}
+
+void KeyboardTest::clickOnTheSliderTakesTheKeyboard()
+{
+    // A student at the mouse clicks the handle and sets the cylinders with
+    // the keys: 7 cm, then three steps out. No ring: the click was the mouse.
+    p.click(p.centreOf("cylinderposition.handle"));
+    QCOMPARE(p.focused(), QStringLiteral("cylinderposition"));
+    QVERIFY(!p.truth("cylinderposition.visualFocus"));
+    for (Qt::Key key : {Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right})
+        p.key(key);
+    QCOMPARE(p.text("cylinderpositionvalue.text"), QStringLiteral("10.00cm"));
+    QQuickItem *slider = p.item("cylinderposition");
+    QVERIFY(p.waitForFrame());
+    QVERIFY(p.pixel(p.grab(), slider->mapToScene(QPointF(-1, slider->height() / 2))) !=
+            kFocusColour);
+    // Tab goes on from there.
+    p.key(Qt::Key_Tab);
+    QCOMPARE(p.focused(), QStringLiteral("callAbout"));
 }
 
 void KeyboardTest::endOfARunTakesTheKeyboardToReset()

@@ -177,12 +177,12 @@ def experiment(p):
     if "50 g load, hanging, 2 from the hook" not in hung:
         raise Failure("the second load's name changes told %r" % hung)
 
-    # The ruler beside the thread, its zero at the hook.
+    # The ruler left of the loads, as high as it goes.
     ruler = p.get("Wooden ruler", "image")
     do(ruler)
     window_x, window_y = p.window.queryComponent().getPosition(pyatspi.DESKTOP_COORDS)
-    wait_for("the ruler beside the thread", lambda: ruler.queryComponent().getPosition(
-        pyatspi.DESKTOP_COORDS) == (window_x + 210, window_y + 231))
+    wait_for("the ruler beside the loads", lambda: ruler.queryComponent().getPosition(
+        pyatspi.DESKTOP_COORDS) == (window_x + 192, window_y + 175))
 
     # The run, to its end, told by a notice that shows.
     do(start)

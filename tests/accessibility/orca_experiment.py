@@ -4,7 +4,7 @@ and the keyboard alone.
 
 Presses keys as a student does and listens to what the screen reader says,
 from its own record of its speech: hangs two loads, puts the ruler beside the
-thread, starts the run and hears its end, resets, hears a second run, takes
+loads, starts the run and hears its end, resets, hears a second run, takes
 the loads off, moves the cylinders to the slider's ends and by its steps,
 opens, hears and closes the About window in the three ways, opens Help and
 quits. It fails on any error the screen reader logs for the program's
@@ -181,9 +181,9 @@ def experiment(reader, p):
     s.press("Tab", "50 g load, on the shelf push button")
     s.press("space", "50 g load, hanging, 2 from the hook")
 
-    # The ruler beside the thread.
+    # The ruler beside the loads.
     s.tab_to("Wooden ruler, 170 cm image")
-    s.press("space", "Wooden ruler, 170 cm, beside the thread, its zero at the hook")
+    s.press("space", "Wooden ruler, 170 cm, beside the loads")
 
     # The run, heard to its end without asking; the keyboard goes on to Reset.
     s.press("Tab", "Start push button")

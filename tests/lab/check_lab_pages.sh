@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The lab sheet and the teacher's notes: written from the real document (the
-# committed pages must be what the program's figures give now), valid HTML,
-# self-contained, and printable with the experiment form on one A4 page.
+# The lab sheet, the teacher's notes, their graphs and the data template:
+# written from the real document (the committed files must be what the
+# program gives now, and the generator itself refuses to write what the
+# program does not do), valid HTML, self-contained, their labels readable as
+# printed, and printable with the form and the graph each whole on an A4 page.
 #   check_lab_pages.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 
@@ -12,9 +14,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-echo "-- the pages' figures are the program's"
+echo "-- the pages' figures and statements are the program's"
 "$build_dir/tools/make_labsheet/make_labsheet" "$source_dir/tools/make_labsheet" "$work/pages"
-for page in lab-sheet.html teachers-notes.html graph-grid.svg; do
+generated=(lab-sheet.html teachers-notes.html graph-grid.svg worked-graph.svg data-template.csv)
+for page in "${generated[@]}"; do
   diff -u "$lab/$page" "$work/pages/$page" \
     || fail "docs/lab/$page differs from what the program gives: cmake --build build --target labsheet"
 done
@@ -22,7 +25,7 @@ done
 echo "-- the answer key's runs at the start-up setting end as the clock's do"
 for row in "1 120 6.0" "2 85 4.2" "3 70 3.5" "4 60 3.0" "5 54 2.7"; do
   read -r loads ticks watch <<<"$row"
-  grep -q "<td>16.67cm</td><td>20.67</td><td>$loads</td><td>[^<]*</td><td>[^<]*</td><td>$ticks</td><td>$watch</td>\|<th>16.67cm</th><td>20.67</td><td>$loads</td><td>[^<]*</td><td>[^<]*</td><td>$ticks</td><td>$watch</td>" \
+  grep -q "<t[hd]>16.67cm</t[hd]><td>20.7</td><td>$loads</td><td>[^<]*</td><td>$ticks</td><td>$watch</td>" \
     "$lab/teachers-notes.html" || fail "the answer key has no run of $loads loads ending at tick $ticks, $watch s"
 done
 
@@ -49,33 +52,89 @@ for page in lab-sheet.html teachers-notes.html; do
   fi
 done
 grep -q 'teachers-notes' "$lab/lab-sheet.html" && fail "the lab sheet links the teacher's notes"
-for svg in apparatus.svg graph-grid.svg; do
+for svg in apparatus.svg graph-grid.svg worked-graph.svg; do
   grep -q '<title>' "$lab/$svg" || fail "$svg has no title"
   grep -q 'href="http\|url(http' "$lab/$svg" && fail "$svg fetches something"
 done
 
-echo "-- printed on A4"
+echo "-- the data template opens in a spreadsheet with the form's columns"
+/usr/bin/python3 - "$lab" <<'PY' || fail "the data template does not match the form"
+import csv, html, re, sys
+lab = sys.argv[1]
+raw = open(lab + "/data-template.csv", "rb").read()
+assert raw.startswith(b"\xef\xbb\xbf"), "no byte order mark for the spreadsheet"
+rows = list(csv.reader(raw.decode("utf-8-sig").splitlines()))
+form = open(lab + "/lab-sheet.html", encoding="utf-8").read()
+form = form[form.index('<section id="form">'):form.index("</section>")]
+columns = [html.unescape(c) for c in re.findall(r'<th scope="col">([^<]*)</th>', form)][:12]
+assert rows[0] == columns, (rows[0], columns)
+assert [r[0] for r in rows[1:]] == [str(n) for n in range(1, 13)], rows
+assert all(len(r) == len(columns) for r in rows), "rows of other lengths"
+PY
+
+echo "-- printed on A4, the labels as they should read"
 chromium_flags=(--headless --disable-gpu --disable-quic --no-first-run --disable-background-networking
   --disable-component-update --disable-sync --user-data-dir="$work/profile" --no-pdf-header-footer)
 if [ "$(id -u)" -eq 0 ]; then
   chromium_flags+=(--no-sandbox)
 fi
-chromium "${chromium_flags[@]}" --print-to-pdf="$work/lab-sheet.pdf" "file://$lab/lab-sheet.html" \
-  >"$work/chromium.log" 2>&1 || fail "chromium did not print: $(cat "$work/chromium.log")"
-pdfinfo "$work/lab-sheet.pdf" | grep -q 'Page size:.*pts (A4)' || fail "not printed on A4"
+for page in lab-sheet teachers-notes; do
+  chromium "${chromium_flags[@]}" --print-to-pdf="$work/$page.pdf" "file://$lab/$page.html" \
+    >"$work/chromium.log" 2>&1 || fail "chromium did not print $page: $(cat "$work/chromium.log")"
+  pdfinfo "$work/$page.pdf" | grep -q 'Page size:.*pts (A4)' || fail "$page not printed on A4"
+  pdftotext -layout "$work/$page.pdf" "$work/$page.txt"
+done
+# Text read as another encoding comes out as such pairs: "Â·", "Ã", "â€".
+/usr/bin/python3 - "$lab" "$work" <<'PY' || fail "a label does not read as written"
+import re, sys, xml.etree.ElementTree as ET
+lab, work = sys.argv[1], sys.argv[2]
+texts = {}
+for svg in ("apparatus.svg", "graph-grid.svg", "worked-graph.svg"):
+    root = ET.parse(lab + "/" + svg).getroot()
+    texts[svg] = " ".join(t.text or "" for t in root.iter("{http://www.w3.org/2000/svg}text"))
+for page in ("lab-sheet", "teachers-notes"):
+    texts[page + " as printed"] = open(work + "/" + page + ".txt", encoding="utf-8").read()
+texts["data-template.csv"] = open(lab + "/data-template.csv", encoding="utf-8-sig").read()
+for where, text in texts.items():
+    garbled = re.findall(r"[ÂÃâ][\u0080-\u00bf€™œ]|\ufffd", text)
+    assert not garbled, "%s: %s" % (where, garbled[:5])
+for svg in ("graph-grid.svg", "worked-graph.svg"):
+    assert "I (kg·m²)" in texts[svg] and "d² (m²)" in texts[svg], "%s: %s" % (svg, texts[svg][-80:])
+assert "kg·m²" in texts["lab-sheet as printed"]
+PY
 pages=$(pdfinfo "$work/lab-sheet.pdf" | sed -n 's/^Pages: *//p')
 form_page=0
+graph_page=0
 for n in $(seq 1 "$pages"); do
   text=$(pdftotext -f "$n" -l "$n" -layout "$work/lab-sheet.pdf" -)
   words=$(tr -s ' \n' '  ' <<<"$text")
   if grep -q 'Experiment form' <<<"$text"; then
     form_page=$n
-    grep -q 'draw the best straight line' <<<"$words" || fail "the form runs over page $n"
-    grep -q 'Run' <<<"$text" && grep -q '^ *10\b' <<<"$text" || fail "the form's table is not whole on page $n"
+    grep -q '^ *12\b' <<<"$text" || fail "the form's table is not whole on page $n"
+    grep -q 'The mean I of each cylinder location' <<<"$words" && grep -q 'Intercept' <<<"$words" \
+      && grep -q 'Conclusion' <<<"$words" || fail "the form's means, line and conclusion are not on page $n"
     grep -q 'Method\|Evaluation\|Parameters of the apparatus' <<<"$text" \
       && fail "the form shares page $n with the rest of the sheet"
+  fi
+  if grep -q 'draw the best straight line' <<<"$words"; then
+    graph_page=$n
+    grep -q 'd² (m²)' <<<"$text" && grep -q '0.12' <<<"$text" || fail "the graph is not whole on page $n"
+    grep -q 'Experiment form\|Evaluation' <<<"$text" && fail "the graph shares page $n with the rest"
   fi
   grep -q 'print this sheet' <<<"$text" && fail "the screen's printing hint is printed"
 done
 [ "$form_page" -gt 1 ] || fail "the form does not start on its own page"
-echo "-- all good ($pages pages, the form on page $form_page)"
+[ "$graph_page" -gt "$form_page" ] || fail "the graph is not on a page of its own after the form"
+# The teacher's worked graph, whole on one page with its caption.
+notes_pages=$(pdfinfo "$work/teachers-notes.pdf" | sed -n 's/^Pages: *//p')
+worked=0
+for n in $(seq 1 "$notes_pages"); do
+  words=$(pdftotext -f "$n" -l "$n" -layout "$work/teachers-notes.pdf" - | tr -s ' \n' '  ')
+  if grep -q 'The means against d²' <<<"$words"; then
+    grep -q 'mean I for each setting' <<<"$words" && grep -q 'd² (m²)' <<<"$words" \
+      || fail "the worked graph is not whole on page $n of the notes"
+    worked=$n
+  fi
+done
+[ "$worked" -gt 0 ] || fail "the notes show no worked graph"
+echo "-- all good (the sheet's $pages pages: the form on page $form_page, the graph on page $graph_page)"

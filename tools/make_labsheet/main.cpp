@@ -1,8 +1,11 @@
-// Writes the lab sheet and the teacher's notes with every figure the program
-// knows taken from the program itself: the real embedded document is loaded
-// as the host loads it, its parameters are read, its model is asked for the
-// moment of inertia and the angular acceleration, and its clock's real tick is
-// run to the end of each run of the answer key.
+// Writes the lab sheet, the teacher's notes, their graphs and the data
+// template with every figure and every statement about the program taken from
+// the program itself: the real embedded document is loaded as the host loads
+// it, its parameters are read, its model is asked for the moment of inertia
+// and the angular acceleration, its buttons are pressed and its clock's real
+// tick is run to the end of each run of the answer key, its ruler is put where
+// the sheet puts it and read as a student reads it, and its window is looked
+// at where the sheet says how something looks.
 // Usage: make_labsheet TEMPLATE_DIR OUTPUT_DIR   (needs a display: xvfb-run)
 
 #include "document.h"
@@ -10,23 +13,31 @@
 #include "startup.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlExpression>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTextStream>
+#include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numeric>
+#include <stdexcept>
 
 namespace {
 
-// The document's figures, in the document's own units, and runs of its clock.
-const char *const kFigures = R"JS((function () {
+// The document's figures, in the document's own units.
+const char *const kParameters = R"JS((function () {
     unlocklowestload.running = false
     mainTimer.interval = 1000000000
     var figures = {
@@ -36,11 +47,8 @@ const char *const kFigures = R"JS((function () {
         threadLength: root.threadLength, restThread: thread.height,
         sliderFrom: cylinderposition.from, sliderTo: cylinderposition.to,
         sliderStart: cylinderposition.value, readoutStart: cylinderpositionvalue.text,
-        g: mainTimer.g, dt: mainTimer.dt, interval: 50, loadMass: 0.05, loads: loads.length,
-        rulerHeight: ruler.height, rulerMinY: rulermouse.drag.minimumY,
-        rulerMaxY: rulermouse.drag.maximumY, rulerMinX: rulermouse.drag.minimumX,
-        rulerMaxX: rulermouse.drag.maximumX, hookRestY: thread.y + thread.height,
-        threadX: thread.x, runs: []
+        g: mainTimer.g, dt: mainTimer.dt, loadMass: 0.05, loads: loads.length,
+        rulerHeight: ruler.height, r: 0.01 * root.pulleyRadius / 3
     }
     // The model's terms, each from the model itself with the other masses
     // taken away for a moment; the cylinders' share at two settings gives the
@@ -61,8 +69,15 @@ const char *const kFigures = R"JS((function () {
     figures.intercept = points[0].im - figures.slope * points[0].dd
     figures.cylinderOwnTerm = (figures.intercept - figures.pulleyTerm - 4 * figures.stickTerm) / 4
     cylinderposition.value = figures.sliderStart
-    var settings = [cylinderposition.from, 30, 40, cylinderposition.value, 60, 70, 80,
-                    cylinderposition.to]
+    return JSON.stringify(figures)
+})())JS";
+
+// Runs of the clock as a student makes them: the cylinders set, the loads
+// hung, the ruler put where the sheet puts it and read before and after at
+// the top edge of the upper load's golden block, Start pressed and the clock
+// ticked to the run's end.
+const char *const kRuns = R"JS((function (settings, blockTop) {
+    var runs = []
     for (var s = 0; s < settings.length; s++) {
         for (var n = 1; n <= loads.length; n++) {
             arrangeloads()
@@ -72,35 +87,53 @@ const char *const kFigures = R"JS((function () {
                 releaseLoad(i)
             }
             reset()
+            placeRulerBesideLoads()
+            var start = (load0.y + blockTop - ruler.y) / 3
             var im = getInertialMoment()
             var epsilon = mainTimer.getEpsilon()
-            // The Start button's toggle, then the clock's ticks to the end of the run.
-            mainTimer.running = !mainTimer.running
+            startButton.activated()
             var ticks = 0
             while (startButton.enabled && ticks < 100000) {
                 mainTimer.triggered()
                 ticks++
             }
-            figures.runs.push({x: settings[s], readout: cylinderpositionvalue.text, loads: n,
-                               mass: getTotalMass(), im: im, epsilon: epsilon, ticks: ticks,
-                               watch: watch.text, unwound: root.threadCurrentLengt,
-                               r: mainTimer.r})
+            runs.push({x: settings[s], readout: cylinderpositionvalue.text, loads: n,
+                       mass: getTotalMass(), im: im, epsilon: epsilon, ticks: ticks,
+                       watch: watch.text, unwound: root.threadCurrentLengt,
+                       start: start, end: (load0.y + blockTop - ruler.y) / 3})
             reset()
         }
     }
     arrangeloads()
-    return JSON.stringify(figures)
+    reset()
+    cylinderposition.value = 50
+    return JSON.stringify(runs)
 }))JS";
+
+// The panel as a student sees it: the Start button's caption and whether it
+// takes a press, the stopwatch, and how far the thread has unwound.
+const char *const kPanel = R"JS(JSON.stringify({caption: startButton.text.trim(),
+    enabled: startButton.enabled, watch: watch.text, unwound: root.threadCurrentLengt,
+    running: mainTimer.running}))JS";
 
 QString fixed(double value, int decimals)
 {
     return QString::number(value, 'f', decimals);
 }
 
-// A moment of inertia in kg m^2, to five significant figures.
-QString inertia(double value)
+// A figure to so many significant figures, in plain decimal notation.
+QString significant(double value, int figures = 3)
 {
-    return QString::number(value, 'f', 5 - 1 - int(std::floor(std::log10(value))));
+    if (value == 0)
+        return QStringLiteral("0");
+    const int decimals = figures - 1 - int(std::floor(std::log10(std::fabs(value))));
+    return fixed(value, std::max(0, decimals));
+}
+
+// A difference in per cent, with a true minus sign.
+QString percent(double value, int decimals = 1)
+{
+    return fixed(value, decimals).replace('-', QChar(0x2212));
 }
 
 QString cell(const QString &text, const char *tag = "td")
@@ -108,14 +141,173 @@ QString cell(const QString &text, const char *tag = "td")
     return QStringLiteral("<%1>%2</%1>").arg(QLatin1String(tag), text);
 }
 
+[[noreturn]] void fail(const QString &why)
+{
+    throw std::runtime_error(why.toStdString());
+}
+
+// The real document, open in its window, asked in its own context.
+class Program
+{
+  public:
+    Program()
+    {
+        giveLabSheetUrl(m_engine, QStringLiteral(DRENVIK_BUILD_DIR));
+        m_engine.load(QUrl(QString::fromLatin1(kDocumentUrl)));
+        if (m_engine.rootObjects().isEmpty())
+            fail(QStringLiteral("the document did not load"));
+        m_root = m_engine.rootObjects().constFirst();
+        m_window = qobject_cast<QQuickWindow *>(m_root);
+        // Looked at only once it has shown itself.
+        QEventLoop shown;
+        QObject::connect(m_window, &QQuickWindow::frameSwapped, &shown, &QEventLoop::quit,
+                         Qt::QueuedConnection);
+        QTimer::singleShot(60000, &shown, [&shown] { shown.exit(1); });
+        if (shown.exec() != 0)
+            fail(QStringLiteral("the window never showed"));
+    }
+
+    QVariant eval(const QString &expression)
+    {
+        QQmlExpression expr(qmlContext(m_root), m_root, expression);
+        const QVariant result = expr.evaluate();
+        if (expr.hasError())
+            fail(expr.error().toString());
+        return result;
+    }
+    QJsonObject object(const QString &expression)
+    {
+        return QJsonDocument::fromJson(eval(expression).toString().toUtf8()).object();
+    }
+    QJsonArray array(const QString &expression)
+    {
+        return QJsonDocument::fromJson(eval(expression).toString().toUtf8()).array();
+    }
+    QRect rectOf(const QString &id)
+    {
+        auto *item = qobject_cast<QQuickItem *>(eval(id).value<QObject *>());
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+    }
+    // What the window shows there now, drawn anew.
+    QImage grab(const QRect &rect) { return m_window->grabWindow().copy(rect); }
+
+  private:
+    QQmlApplicationEngine m_engine;
+    QObject *m_root = nullptr;
+    QQuickWindow *m_window = nullptr;
+};
+
+// What the sheet says of the program after each way a run ends, each seen in
+// the program: one load, the cylinders at start-up.
+QJsonObject panelStates(Program &p)
+{
+    QJsonObject states;
+    p.eval("loads[0].x = root.width / 6; releaseLoad(0); startButton.activated()");
+    p.eval("for (var i = 0; i < 20; i++) mainTimer.triggered()");
+    states["running"] = p.object(kPanel);
+    const QRect start = p.rectOf("startButton");
+    const QImage running = p.grab(start);
+    p.eval("startButton.activated()");
+    states["stopped"] = p.object(kPanel);
+    p.eval("startButton.activated(); mainTimer.triggered()");
+    states["resumed"] = p.object(kPanel);
+    p.eval("while (startButton.enabled) mainTimer.triggered()");
+    states["finished"] = p.object(kPanel);
+    // A run that stopped by itself: the button looks as during the run.
+    states["finishedLooksAsRunning"] = p.grab(start) == running;
+    p.eval("resetButton.activated()");
+    states["reset"] = p.object(kPanel);
+    p.eval("startButton.activated(); mainTimer.triggered()");
+    states["afterReset"] = p.object(kPanel);
+    p.eval("for (var i = 0; i < 20; i++) mainTimer.triggered(); cylinderposition.setValue(60)");
+    states["moved"] = p.object(kPanel);
+    p.eval("reset(); cylinderposition.setValue(50); arrangeloads(); startButton.text = 'Start'");
+    return states;
+}
+
+// The top edge of a load's golden block, in pixels below the top of its
+// picture: the first row that its left edge, beside the ring, is drawn in.
+int blockTop()
+{
+    const QImage load(QStringLiteral(":/load50g.png"));
+    for (int y = 0; y < load.height(); ++y)
+        if (qAlpha(load.pixel(0, y)) > 128)
+            return y;
+    fail(QStringLiteral("the load's picture has no block"));
+}
+
+// Where on the ruler's scale its title is printed, in centimetres from its
+// zero: the rows of its face that the black title is drawn in.
+QPair<double, double> titleSpan(Program &p)
+{
+    p.eval("placeRulerBesideLoads()");
+    const QImage ruler = p.grab(p.rectOf("ruler")).convertToFormat(QImage::Format_RGB32);
+    int first = -1, last = -1;
+    for (int y = 0; y < ruler.height(); ++y)
+        for (int x = 0; x < ruler.width(); ++x) {
+            const QRgb pixel = ruler.pixel(x, y);
+            if (qRed(pixel) < 90 && qGreen(pixel) < 90 && qBlue(pixel) < 90) {
+                first = first < 0 ? y : first;
+                last = y;
+            }
+        }
+    if (first < 0)
+        fail(QStringLiteral("the ruler shows no title"));
+    const double pixelsPerCm = ruler.height() / (p.eval("ruler.height").toDouble() / 3);
+    return {first / pixelsPerCm, (last + 1) / pixelsPerCm};
+}
+
+// A student's reading of the ruler, to the nearest centimetre.
+int reading(double cm)
+{
+    return int(std::lround(cm));
+}
+
+struct Line
+{
+    double slope;
+    double intercept;
+};
+
+Line fit(const QVector<QPair<double, double>> &points)
+{
+    const double n = points.size();
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (const auto &pt : points) {
+        sx += pt.first;
+        sy += pt.second;
+        sxx += pt.first * pt.first;
+        sxy += pt.first * pt.second;
+    }
+    const double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+    return {slope, (sy - slope * sx) / n};
+}
+
+// One run as the sheet's evaluation takes it: the readings as read, a and I
+// each to three significant figures, I worked out from a as printed.
+struct Evaluated
+{
+    int start, end;
+    double h; // m
+    double t; // s
+    QString a, i;
+};
+
 class Sheets
 {
   public:
-    explicit Sheets(const QJsonObject &figures) : f(figures) {}
+    Sheets(const QJsonObject &parameters, const QJsonArray &runs, const QJsonObject &panel,
+           QPair<double, double> title, int blockTop)
+        : f(parameters), m_runs(runs), m_panel(panel), m_title(title), m_blockTop(blockTop)
+    {
+        check();
+    }
 
     QMap<QString, QString> values() const;
     QString answerKey() const;
-    QString gridSvg() const;
+    QString gridSvg() const { return graph(QString(), {}, nullptr); }
+    QString workedGraphSvg() const;
+    QString dataTemplate() const;
 
   private:
     double px(const char *key) const { return f[key].toDouble(); }
@@ -123,17 +315,115 @@ class Sheets
     double cm(const char *key) const { return px(key) / 3; }
     double m(double pixels) const { return pixels / 300; }
     double g() const { return px("g"); }
-    // The pulley radius in metres, as the clock's model takes it.
-    double r() const { return f["runs"].toArray().first().toObject()["r"].toDouble(); }
-    double pulleyTerm() const { return px("pulleyTerm"); }
-    double stickTerm() const { return px("stickTerm"); }
-    double cylinderOwnTerm() const { return px("cylinderOwnTerm"); }
-    double intercept() const { return px("intercept"); }
-    double slope() const { return px("slope"); }
+    double r() const { return px("r"); }
     double centre(double x) const { return m(x + px("cylLength") / 2); }
+    QJsonObject run(double x, int loads) const;
+    Evaluated evaluate(const QJsonObject &run) const;
+    // The runs of the teacher's worked example: four settings, 1, 3 and 5 loads.
+    QVector<QJsonObject> workedRuns() const;
+    QVector<QPair<double, double>> workedMeans() const;
+    Line keyLine() const;
+    QString graph(const QString &title, const QVector<QPair<double, double>> &points,
+                  const Line *measured) const;
+    void check() const;
 
     QJsonObject f;
+    QJsonArray m_runs;
+    QJsonObject m_panel;
+    QPair<double, double> m_title;
+    int m_blockTop;
 };
+
+// What the sheet relies on, tried on the program: it fails the pages rather
+// than let them say what the program does not do.
+void Sheets::check() const
+{
+    const QJsonObject moved = m_panel["moved"].toObject();
+    const QJsonObject afterReset = m_panel["afterReset"].toObject();
+    const QJsonObject resumed = m_panel["resumed"].toObject();
+    const QJsonObject stopped = m_panel["stopped"].toObject();
+    if (!m_panel["finishedLooksAsRunning"].toBool())
+        fail(QStringLiteral("a run that stopped by itself leaves the Start button looking other "
+                            "than during the run"));
+    if (m_panel["finished"].toObject()["enabled"].toBool())
+        fail(QStringLiteral("Start takes a press after a run that stopped by itself"));
+    if (resumed["watch"].toString().toDouble() <= stopped["watch"].toString().toDouble())
+        fail(QStringLiteral("Resume does not carry on from where the run stopped"));
+    if (afterReset["watch"].toString() != QLatin1String("0.1") || afterReset["unwound"].toInt() > 1)
+        fail(QStringLiteral("a press after Reset does not start a run from zero"));
+    if (moved["watch"].toString() != QLatin1String("0.0") || moved["unwound"].toInt() == 0)
+        fail(QStringLiteral("a cylinder move no longer clears the stopwatch and keeps the thread"));
+    for (const QJsonValue &value : m_runs) {
+        const QJsonObject o = value.toObject();
+        for (const char *end : {"start", "end"}) {
+            const double at = o[end].toDouble();
+            if (at > m_title.first - 1 && at < m_title.second + 1)
+                fail(QStringLiteral("a reading at %1 cm falls under the ruler's title").arg(at));
+        }
+    }
+}
+
+QJsonObject Sheets::run(double x, int loads) const
+{
+    for (const QJsonValue &value : m_runs) {
+        const QJsonObject o = value.toObject();
+        if (o["x"].toDouble() == x && o["loads"].toInt() == loads)
+            return o;
+    }
+    fail(QStringLiteral("no run at %1 px with %2 loads").arg(x).arg(loads));
+}
+
+Evaluated Sheets::evaluate(const QJsonObject &o) const
+{
+    Evaluated e;
+    e.start = reading(o["start"].toDouble());
+    e.end = reading(o["end"].toDouble());
+    e.h = (e.end - e.start) / 100.0;
+    e.t = o["watch"].toString().toDouble();
+    e.a = significant(2 * e.h / (e.t * e.t));
+    e.i = significant(o["mass"].toDouble() * r() * r() * (g() / e.a.toDouble() - 1));
+    return e;
+}
+
+QVector<QJsonObject> Sheets::workedRuns() const
+{
+    QVector<QJsonObject> runs;
+    for (double x : {px("sliderFrom"), 39.0, 60.0, px("sliderTo")})
+        for (int loads : {1, 3, 5})
+            runs << run(x, loads);
+    return runs;
+}
+
+// Each setting's mean I, as the form asks, against d squared.
+QVector<QPair<double, double>> Sheets::workedMeans() const
+{
+    QVector<QPair<double, double>> means;
+    const QVector<QJsonObject> runs = workedRuns();
+    for (int s = 0; s < runs.size(); s += 3) {
+        double sum = 0;
+        for (int k = 0; k < 3; ++k)
+            sum += evaluate(runs[s + k]).i.toDouble();
+        const double d = centre(runs[s]["x"].toDouble());
+        means << qMakePair(significant(d * d).toDouble(), significant(sum / 3).toDouble());
+    }
+    return means;
+}
+
+// The line through the answer key's student values, each setting's mean.
+Line Sheets::keyLine() const
+{
+    QMap<double, QVector<double>> bySetting;
+    for (const QJsonValue &value : m_runs) {
+        const QJsonObject o = value.toObject();
+        bySetting[o["x"].toDouble()] << evaluate(o).i.toDouble();
+    }
+    QVector<QPair<double, double>> points;
+    for (auto it = bySetting.cbegin(); it != bySetting.cend(); ++it) {
+        const double d = centre(it.key());
+        points << qMakePair(d * d, std::accumulate(it->begin(), it->end(), 0.0) / it->size());
+    }
+    return fit(points);
+}
 
 QMap<QString, QString> Sheets::values() const
 {
@@ -141,64 +431,158 @@ QMap<QString, QString> Sheets::values() const
     v["PULLEY_RADIUS_CM"] = fixed(cm("pulleyRadius"), 1);
     v["PULLEY_RADIUS_M"] = fixed(r(), 3);
     v["PULLEY_MASS_G"] = fixed(px("pulleyMass"), 0);
+    v["PULLEY_MASS_KG"] = fixed(px("pulleyMass") / 1000, 3);
     v["STICK_LENGTH_CM"] = fixed(cm("stickLength"), 1);
+    v["STICK_LENGTH_M"] = fixed(m(px("stickLength")), 3);
     v["STICK_DIAMETER_CM"] = fixed(cm("stickDiameter"), 1);
+    v["STICK_RADIUS_M"] = fixed(m(px("stickDiameter") / 2), 3);
     v["STICK_MASS_G"] = fixed(px("stickMass"), 0);
+    v["STICK_MASS_KG"] = fixed(px("stickMass") / 1000, 3);
     v["CYL_LENGTH_CM"] = fixed(cm("cylLength"), 1);
+    v["CYL_LENGTH_M"] = fixed(m(px("cylLength")), 3);
     v["CYL_HALF_LENGTH_CM"] = fixed(cm("cylLength") / 2, 1);
     v["CYL_DIAMETER_CM"] = fixed(cm("cylDiameter"), 1);
+    v["CYL_RADIUS_M"] = fixed(m(px("cylDiameter") / 2), 4);
     v["CYL_MASS_G"] = fixed(px("cylMass"), 0);
     v["CYL_MASS_KG"] = fixed(px("cylMass") / 1000, 3);
     v["LOAD_MASS_G"] = fixed(px("loadMass") * 1000, 0);
     v["LOADS"] = QString::number(f["loads"].toInt());
-    v["MAX_LOAD_MASS_G"] = fixed(px("loadMass") * 1000 * f["loads"].toInt(), 0);
     v["G"] = fixed(g(), 2);
+    v["DT"] = fixed(px("dt"), 2);
+    v["RULER_CM"] = fixed(cm("rulerHeight"), 0);
     const double stopPx = px("threadLength") - px("restThread");
-    v["STOP_FALL_CM"] = fixed(stopPx / 3, 1);
+    v["STOP_FALL_CM"] = fixed(stopPx / 3, 0);
     v["SLIDER_FROM_CM"] = fixed(cm("sliderFrom"), 2);
     v["SLIDER_TO_CM"] = fixed(cm("sliderTo"), 2);
     v["SLIDER_START"] = f["readoutStart"].toString();
-    v["CENTRE_FROM_CM"] = fixed(cm("sliderFrom") + cm("cylLength") / 2, 2);
-    v["CENTRE_TO_CM"] = fixed(cm("sliderTo") + cm("cylLength") / 2, 2);
-    v["DT"] = fixed(px("dt"), 2);
-    v["RULER_CM"] = fixed(cm("rulerHeight"), 0);
-    v["SLOPE"] = fixed(slope(), 3);
-    v["CYL_MASS_TIMES_FOUR_KG"] = fixed(slope(), 3);
-    v["INTERCEPT"] = inertia(intercept());
-    v["PULLEY_TERM"] = inertia(pulleyTerm());
-    v["STICK_TERM"] = inertia(stickTerm());
-    v["CYL_OWN_TERM"] = inertia(cylinderOwnTerm());
-    v["STICK_LENGTH_M"] = fixed(m(px("stickLength")), 3);
-    v["STICK_RADIUS_M"] = fixed(m(px("stickDiameter") / 2), 3);
-    v["CYL_LENGTH_M"] = fixed(m(px("cylLength")), 3);
-    v["CYL_RADIUS_M"] = fixed(m(px("cylDiameter") / 2), 4);
-    v["PULLEY_MASS_KG"] = fixed(px("pulleyMass") / 1000, 3);
-    v["STICK_MASS_KG"] = fixed(px("stickMass") / 1000, 3);
-    v["RULER_ZERO_Y"] = fixed(px("hookRestY"), 0);
-    v["ANSWER_KEY"] = answerKey();
-    // Figures for the worked example: the start-up setting with one load.
-    for (const QJsonValue &run : f["runs"].toArray()) {
-        const QJsonObject o = run.toObject();
-        if (o["x"].toDouble() == px("sliderStart") && o["loads"].toInt() == 1) {
-            const double t = o["watch"].toString().toDouble();
-            const double h = m(o["unwound"].toDouble());
-            const double a = 2 * h / (t * t);
-            v["EX_T"] = o["watch"].toString();
-            v["EX_H_CM"] = fixed(o["unwound"].toDouble() / 3, 1);
-            v["EX_H_M"] = fixed(h, 4);
-            v["EX_A"] = fixed(a, 5);
-            v["EX_EPS"] = fixed(a / r(), 4);
-            v["EX_I"] = inertia(o["mass"].toDouble() * r() * r() * (g() / a - 1));
-            v["EX_D_CM"] = fixed(centre(o["x"].toDouble()) * 100, 2);
-            v["EX_MODEL_I"] = inertia(o["im"].toDouble());
-            v["EX_MODEL_EPS"] = fixed(o["epsilon"].toDouble(), 4);
-            v["EX_TICKS"] = QString::number(o["ticks"].toInt());
-            v["EX_IDEAL_T"] = fixed(std::sqrt(2 * h / (o["epsilon"].toDouble() * r())), 3);
-            // The relative error of a time read to the stopwatch's 0.1 s.
-            v["EX_T_ERROR_PERCENT"] = fixed(2 * 0.05 / t * 100, 1);
-            v["EX_H_ERROR_PERCENT"] = fixed(1.0 / (o["unwound"].toDouble() / 3) * 100, 1);
-        }
+    v["SLIDER_STEPS"] = QString::number(int(std::lround(cm("sliderTo") - cm("sliderFrom"))));
+
+    // The model's terms, and the line of I against d squared.
+    v["PULLEY_TERM"] = significant(px("pulleyTerm"), 4);
+    v["STICK_TERM"] = significant(px("stickTerm"), 4);
+    v["CYL_OWN_TERM"] = significant(px("cylinderOwnTerm"), 4);
+    v["FOUR_STICKS"] = significant(4 * px("stickTerm"), 4);
+    v["FOUR_CYL_OWN"] = significant(4 * px("cylinderOwnTerm"), 4);
+    v["INTERCEPT"] = significant(px("intercept"), 4);
+    v["INTERCEPT_3"] = significant(px("intercept"));
+    v["SLOPE"] = fixed(px("slope"), 3);
+    const double cross = px("stickMass") / 1000 * m(px("stickLength")) * r();
+    v["STICK_CROSS_TERM"] = significant(cross, 4);
+    v["FULL_STICK_TERM"] = significant(px("stickTerm") + cross, 4);
+    v["FULL_INTERCEPT"] = significant(px("intercept") + 4 * cross, 4);
+    v["FULL_INTERCEPT_PERCENT"] = fixed(4 * cross / px("intercept") * 100, 0);
+
+    // What the program shows, as the sheet tells it.
+    const QJsonObject finished = m_panel["finished"].toObject();
+    v["CAPTION_RUNNING"] = m_panel["running"].toObject()["caption"].toString();
+    v["CAPTION_FINISHED"] = finished["caption"].toString();
+    v["CAPTION_STOPPED"] = m_panel["stopped"].toObject()["caption"].toString();
+    v["CAPTION_RESET"] = m_panel["reset"].toObject()["caption"].toString();
+    v["CAPTION_MOVED"] = m_panel["moved"].toObject()["caption"].toString();
+
+    // The ruler, put and read as the sheet says.
+    const QJsonObject first = m_runs.first().toObject();
+    v["RULER_TITLE_FROM_CM"] = fixed(m_title.first, 0);
+    v["RULER_TITLE_TO_CM"] = fixed(m_title.second, 0);
+    v["START_MARK_CM"] = QString::number(reading(first["start"].toDouble()));
+    int endFrom = 1000, endTo = 0;
+    for (const QJsonValue &value : m_runs) {
+        endFrom = std::min(endFrom, reading(value.toObject()["end"].toDouble()));
+        endTo = std::max(endTo, reading(value.toObject()["end"].toDouble()));
     }
+    v["END_MARK_FROM_CM"] = QString::number(endFrom);
+    v["END_MARK_TO_CM"] = QString::number(endTo);
+    v["BLOCK_BELOW_RING_CM"] = fixed(m_blockTop / 3.0, 1);
+
+    // The students' worked example: the start-up setting, one load.
+    const QJsonObject ex = run(px("sliderStart"), 1);
+    const Evaluated e = evaluate(ex);
+    v["EX_START"] = QString::number(e.start);
+    v["EX_END"] = QString::number(e.end);
+    v["EX_H_CM"] = QString::number(e.end - e.start);
+    v["EX_H_M"] = fixed(e.h, 2);
+    v["EX_T"] = ex["watch"].toString();
+    v["EX_A"] = e.a;
+    v["EX_G_OVER_A"] = fixed(g() / e.a.toDouble(), 1);
+    v["EX_I"] = e.i;
+    v["EX_MODEL_I"] = significant(ex["im"].toDouble());
+    v["EX_DIFFERENCE"] =
+        percent((e.i.toDouble() - ex["im"].toDouble()) / ex["im"].toDouble() * 100);
+    v["EX_TICKS"] = QString::number(ex["ticks"].toInt());
+    v["EX5_T"] = run(px("sliderStart"), f["loads"].toInt())["watch"].toString();
+    v["EX_MODEL_EPS"] = significant(ex["epsilon"].toDouble());
+    v["EX_TRUE_H_CM"] = fixed(ex["unwound"].toDouble() / 3, 1);
+    v["EX_IDEAL_T"] =
+        fixed(std::sqrt(2 * m(ex["unwound"].toDouble()) / (ex["epsilon"].toDouble() * r())), 2);
+    v["EX_T_ERROR_PERCENT"] = fixed(2 * 0.05 / e.t * 100, 0);
+    v["EX_H_ERROR_PERCENT"] = fixed(2.0 / (e.end - e.start) * 100, 0);
+
+    // The clock's two biases, at their sizes: the tick ahead, largest in the
+    // shortest run; a tenth shown short after an odd number of ticks.
+    int fewest = 1 << 30, most = 0;
+    for (const QJsonValue &value : m_runs) {
+        fewest = std::min(fewest, value.toObject()["ticks"].toInt());
+        most = std::max(most, value.toObject()["ticks"].toInt());
+    }
+    v["FEWEST_TICKS"] = QString::number(fewest);
+    v["MOST_TICKS"] = QString::number(most);
+    v["LEAD_MOST_PERCENT"] = fixed(200.0 / fewest, 1);
+    v["LEAD_LEAST_PERCENT"] = fixed(200.0 / most, 1);
+    // The stopwatch after 79 ticks, summed as the clock sums them.
+    double sum = 0;
+    for (int i = 0; i < 79; ++i)
+        sum += px("dt");
+    v["ODD_TICKS_SHOWN"] = fixed(sum, 1);
+    v["ODD_TICKS_TIME"] = fixed(79 * px("dt"), 2);
+
+    // What a class should expect: the key's student values, fitted.
+    const Line key = keyLine();
+    v["KEY_SLOPE"] = significant(key.slope);
+    v["KEY_INTERCEPT"] = significant(key.intercept);
+    v["KEY_SLOPE_PERCENT"] = percent((key.slope - px("slope")) / px("slope") * 100, 0);
+    v["KEY_INTERCEPT_PERCENT"] =
+        percent((key.intercept - px("intercept")) / px("intercept") * 100, 0);
+    double low = 0, high = -100;
+    int below = 0;
+    for (const QJsonValue &value : m_runs) {
+        const QJsonObject o = value.toObject();
+        const double diff =
+            (evaluate(o).i.toDouble() - o["im"].toDouble()) / o["im"].toDouble() * 100;
+        low = std::min(low, diff);
+        high = std::max(high, diff);
+        below += diff < 0;
+    }
+    v["KEY_RUNS"] = QString::number(m_runs.size());
+    v["KEY_BELOW"] = QString::number(below);
+    v["KEY_LOW_PERCENT"] = percent(low, 1);
+    v["KEY_HIGH_PERCENT"] = percent(high, 1);
+    v["ANSWER_KEY"] = answerKey();
+
+    // The teacher's worked example: a filled form, its means and its line.
+    QString rows;
+    int n = 0;
+    for (const QJsonObject &o : workedRuns()) {
+        const Evaluated w = evaluate(o);
+        const double d = centre(o["x"].toDouble());
+        rows += QStringLiteral("    <tr>") + cell(QString::number(++n), "th") +
+                cell(o["readout"].toString().chopped(2)) + cell(fixed(d, 3)) +
+                cell(significant(d * d)) + cell(QString::number(o["loads"].toInt())) +
+                cell(fixed(o["mass"].toDouble(), 2)) + cell(QString::number(w.start)) +
+                cell(QString::number(w.end)) + cell(fixed(w.h, 2)) + cell(o["watch"].toString()) +
+                cell(w.a) + cell(w.i) + QStringLiteral("</tr>\n");
+    }
+    v["WORKED_ROWS"] = rows.trimmed();
+    QString means;
+    const QVector<QPair<double, double>> points = workedMeans();
+    const QVector<QJsonObject> runs = workedRuns();
+    for (int s = 0; s < points.size(); ++s)
+        means += QStringLiteral("    <tr>") + cell(runs[3 * s]["readout"].toString().chopped(2)) +
+                 cell(significant(points[s].first)) + cell(significant(points[s].second)) +
+                 QStringLiteral("</tr>\n");
+    v["WORKED_MEANS"] = means.trimmed();
+    const Line worked = fit(points);
+    v["WORKED_SLOPE"] = significant(worked.slope);
+    v["WORKED_INTERCEPT"] = significant(worked.intercept);
     return v;
 }
 
@@ -207,70 +591,131 @@ QString Sheets::answerKey() const
     QString rows;
     QTextStream out(&rows);
     double lastX = -1;
-    for (const QJsonValue &run : f["runs"].toArray()) {
-        const QJsonObject o = run.toObject();
+    for (const QJsonValue &value : m_runs) {
+        const QJsonObject o = value.toObject();
         const double x = o["x"].toDouble();
-        const double t = o["watch"].toString().toDouble();
-        const double h = m(o["unwound"].toDouble());
-        const double a = 2 * h / (t * t);
+        const Evaluated e = evaluate(o);
+        const int ticks = o["ticks"].toInt();
         const double im = o["im"].toDouble();
-        const double studentI = o["mass"].toDouble() * r() * r() * (g() / a - 1);
+        const double t = o["watch"].toString().toDouble();
         out << "        <tr" << (x != lastX ? " class=\"setting\"" : "") << ">";
         out << cell(o["readout"].toString(), x != lastX ? "th" : "td");
-        out << cell(fixed(centre(x) * 100, 2));
+        out << cell(fixed(centre(x) * 100, 1));
         out << cell(QString::number(o["loads"].toInt()));
-        out << cell(inertia(im)) << cell(fixed(o["epsilon"].toDouble(), 4));
-        out << cell(QString::number(o["ticks"].toInt())) << cell(o["watch"].toString());
-        out << cell(fixed(o["unwound"].toDouble() / 3, 2));
-        out << cell(fixed(std::sqrt(2 * h / (o["epsilon"].toDouble() * r())), 3));
-        out << cell(inertia(studentI));
-        out << cell(fixed((studentI - im) / im * 100, 1).replace('-', QChar(0x2212)));
+        out << cell(significant(im, 4));
+        out << cell(QString::number(ticks)) << cell(o["watch"].toString());
+        out << cell(QString::number(e.start)) << cell(QString::number(e.end));
+        out << cell(QString::number(e.end - e.start));
+        out << cell(e.a) << cell(e.i);
+        out << cell(percent((e.i.toDouble() - im) / im * 100));
+        // The clock's share: the tick ahead, and the tenth shown short.
+        out << cell(percent(200.0 / ticks));
+        const double shownShort = std::pow(ticks * px("dt") / t, 2) - 1;
+        out << cell(percent(shownShort * 100));
         out << "</tr>\n";
         lastX = x;
     }
     return rows.trimmed();
 }
 
-// The empty graph of I against d squared, with axes reaching past the
-// figures the slider allows.
-QString Sheets::gridSvg() const
+// A grid of I against d squared, its axes reaching past the figures the
+// slider allows; with points and lines, the teacher's worked graph.
+QString Sheets::graph(const QString &title, const QVector<QPair<double, double>> &points,
+                      const Line *measured) const
 {
     const double dMax = centre(px("sliderTo"));
-    const double iMax = intercept() + slope() * dMax * dMax;
+    const double iMax = px("intercept") + px("slope") * dMax * dMax;
     const double xTop = std::ceil(dMax * dMax * 100 + 0.5) / 100; // m^2, in steps of 0.01
     const double yTop = std::ceil(iMax * 100 + 0.5) / 100;        // kg m^2, in steps of 0.01
     const int left = 70, top = 20, width = 600, height = 480;
+    const auto gx = [&](double dd) { return left + width * dd / xTop; };
+    const auto gy = [&](double i) { return top + height - height * i / yTop; };
     QString svg;
     QTextStream out(&svg);
     out << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " << left + width + 30 << ' '
         << top + height + 60 << "\" font-family=\"sans-serif\" font-size=\"14\">\n";
-    out << "  <title>Grid for the graph of I against d squared</title>\n";
+    out << "  <title>"
+        << (title.isEmpty() ? QStringLiteral("Grid for the graph of I against d squared") : title)
+        << "</title>\n";
     const int xSteps = int(std::lround(xTop * 100)) * 5, ySteps = int(std::lround(yTop * 100)) * 5;
     for (int i = 0; i <= xSteps; ++i) {
-        const double gx = left + width * double(i) / xSteps;
-        out << "  <line x1=\"" << fixed(gx, 1) << "\" y1=\"" << top << "\" x2=\"" << fixed(gx, 1)
+        const double x = left + width * double(i) / xSteps;
+        out << "  <line x1=\"" << fixed(x, 1) << "\" y1=\"" << top << "\" x2=\"" << fixed(x, 1)
             << "\" y2=\"" << top + height << "\" stroke=\"" << (i % 5 ? "#bbb" : "#444")
             << "\" stroke-width=\"" << (i % 5 ? "0.5" : "1") << "\"/>\n";
         if (i % 5 == 0)
-            out << "  <text x=\"" << fixed(gx, 1) << "\" y=\"" << top + height + 20
+            out << "  <text x=\"" << fixed(x, 1) << "\" y=\"" << top + height + 20
                 << "\" text-anchor=\"middle\">" << fixed(i / 500.0, 2) << "</text>\n";
     }
     for (int i = 0; i <= ySteps; ++i) {
-        const double gy = top + height - height * double(i) / ySteps;
-        out << "  <line x1=\"" << left << "\" y1=\"" << fixed(gy, 1) << "\" x2=\"" << left + width
-            << "\" y2=\"" << fixed(gy, 1) << "\" stroke=\"" << (i % 5 ? "#bbb" : "#444")
+        const double y = top + height - height * double(i) / ySteps;
+        out << "  <line x1=\"" << left << "\" y1=\"" << fixed(y, 1) << "\" x2=\"" << left + width
+            << "\" y2=\"" << fixed(y, 1) << "\" stroke=\"" << (i % 5 ? "#bbb" : "#444")
             << "\" stroke-width=\"" << (i % 5 ? "0.5" : "1") << "\"/>\n";
         if (i % 5 == 0)
-            out << "  <text x=\"" << left - 8 << "\" y=\"" << fixed(gy + 5, 1)
+            out << "  <text x=\"" << left - 8 << "\" y=\"" << fixed(y + 5, 1)
                 << "\" text-anchor=\"end\">" << fixed(i / 500.0, 2) << "</text>\n";
     }
     out << "  <text x=\"" << left + width / 2 << "\" y=\"" << top + height + 48
         << "\" text-anchor=\"middle\">" << QStringLiteral("d² (m²)") << "</text>\n";
     out << "  <text x=\"16\" y=\"" << top + height / 2
-        << "\" text-anchor=\"middle\" transform=\"rotate(-90 16 " << top + height / 2
-        << ")\">I (kg·m²)</text>\n";
+        << "\" text-anchor=\"middle\" transform=\"rotate(-90 16 " << top + height / 2 << ")\">"
+        << QStringLiteral("I (kg·m²)") << "</text>\n";
+    if (measured) {
+        const auto line = [&](const Line &l, const char *colour, const char *dashes) {
+            out << "  <line x1=\"" << fixed(gx(0), 1) << "\" y1=\"" << fixed(gy(l.intercept), 1)
+                << "\" x2=\"" << fixed(gx(xTop), 1) << "\" y2=\""
+                << fixed(gy(l.intercept + l.slope * xTop), 1) << "\" stroke=\"" << colour
+                << "\" stroke-width=\"2\"" << dashes << "/>\n";
+        };
+        const Line model{px("slope"), px("intercept")};
+        line(model, "#888", " stroke-dasharray=\"8 6\"");
+        line(*measured, "#1a4fb5", "");
+        for (const auto &pt : points)
+            out << "  <circle cx=\"" << fixed(gx(pt.first), 1) << "\" cy=\""
+                << fixed(gy(pt.second), 1) << "\" r=\"5\" fill=\"#c0392b\"/>\n";
+        // The legend, bottom right, clear of the lines.
+        const int lx = left + width - 300, ly = top + height - 84;
+        out << "  <rect x=\"" << lx << "\" y=\"" << ly
+            << "\" width=\"290\" height=\"72\" fill=\"white\" stroke=\"#444\"/>\n";
+        out << "  <circle cx=\"" << lx + 16 << "\" cy=\"" << ly + 18
+            << "\" r=\"5\" fill=\"#c0392b\"/>\n";
+        out << "  <text x=\"" << lx + 32 << "\" y=\"" << ly + 23
+            << "\">mean I for each setting</text>\n";
+        out << "  <line x1=\"" << lx + 6 << "\" y1=\"" << ly + 38 << "\" x2=\"" << lx + 26
+            << "\" y2=\"" << ly + 38 << "\" stroke=\"#1a4fb5\" stroke-width=\"2\"/>\n";
+        out << "  <text x=\"" << lx + 32 << "\" y=\"" << ly + 43
+            << "\">the best straight line</text>\n";
+        out << "  <line x1=\"" << lx + 6 << "\" y1=\"" << ly + 58 << "\" x2=\"" << lx + 26
+            << "\" y2=\"" << ly + 58
+            << "\" stroke=\"#888\" stroke-width=\"2\" stroke-dasharray=\"8 6\"/>\n";
+        out << "  <text x=\"" << lx + 32 << "\" y=\"" << ly + 63
+            << "\">the program's model</text>\n";
+    }
     out << "</svg>\n";
     return svg;
+}
+
+QString Sheets::workedGraphSvg() const
+{
+    const Line line = fit(workedMeans());
+    return graph(QStringLiteral("A class's graph of I against d squared, with its best line and "
+                                "the program's model"),
+                 workedMeans(), &line);
+}
+
+// The form's columns, to fill in a spreadsheet: one row a run. It starts
+// with the byte order mark by which spreadsheets tell UTF-8 text.
+QString Sheets::dataTemplate() const
+{
+    QString csv =
+        QChar(0xFEFF) +
+        QStringLiteral(
+            "Run,Cylinder location x (cm),d (m),d² (m²),Loads,m (kg),Start mark (cm),End mark (cm),"
+            "h (m),t (s),a (m/s²),I (kg·m²)\r\n");
+    for (int run = 1; run <= 12; ++run)
+        csv += QString::number(run) + QStringLiteral(",,,,,,,,,,,\r\n");
+    return csv;
 }
 
 QString fill(QString text, const QMap<QString, QString> &values, QString *missing)
@@ -290,13 +735,52 @@ QString fill(QString text, const QMap<QString, QString> &values, QString *missin
     return result + text.mid(at);
 }
 
-bool write(const QString &path, const QString &text)
+void write(const QDir &output, const QString &name, const QString &text)
 {
-    QFile file(path);
+    QFile file(output.filePath(name));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
+        fail(QStringLiteral("cannot write %1").arg(file.fileName()));
     file.write(text.toUtf8());
-    return true;
+}
+
+// The cylinder settings of the answer key, in scene pixels: both ends of the
+// slider, the start-up setting, and whole centimetres between, each reached
+// from the pulley with the keyboard's steps of a centimetre.
+const QList<double> kSettings = {21, 30, 39, 50, 60, 69, 78, 87};
+
+void makeSheets(const QDir &templates, const QDir &output)
+{
+    Program program;
+    const QJsonObject parameters = program.object(QString::fromLatin1(kParameters));
+    const QJsonObject panel = panelStates(program);
+    const QPair<double, double> title = titleSpan(program);
+    const int block = blockTop();
+    QJsonArray settings;
+    for (double x : kSettings)
+        settings << x;
+    const QJsonArray runs = program.array(
+        QString::fromLatin1(kRuns) +
+        QStringLiteral("(%1, %2)")
+            .arg(QString::fromUtf8(QJsonDocument(settings).toJson(QJsonDocument::Compact)))
+            .arg(block));
+    const Sheets sheets(parameters, runs, panel, title, block);
+    const QMap<QString, QString> values = sheets.values();
+
+    if (!output.mkpath(QStringLiteral(".")))
+        fail(QStringLiteral("cannot make %1").arg(output.path()));
+    for (const char *page : {"lab-sheet.html", "teachers-notes.html"}) {
+        QFile in(templates.filePath(QString::fromLatin1(page) + ".in"));
+        if (!in.open(QIODevice::ReadOnly))
+            fail(QStringLiteral("no template %1").arg(in.fileName()));
+        QString missing;
+        const QString text = fill(QString::fromUtf8(in.readAll()), values, &missing);
+        if (!missing.isEmpty())
+            fail(QStringLiteral("%1: no figure for %2").arg(QString::fromLatin1(page), missing));
+        write(output, QString::fromLatin1(page), text);
+    }
+    write(output, QStringLiteral("graph-grid.svg"), sheets.gridSvg());
+    write(output, QStringLiteral("worked-graph.svg"), sheets.workedGraphSvg());
+    write(output, QStringLiteral("data-template.csv"), sheets.dataTemplate());
 }
 
 } // namespace
@@ -309,38 +793,11 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: make_labsheet TEMPLATE_DIR OUTPUT_DIR\n");
         return 2;
     }
-    const QDir templates(QString::fromLocal8Bit(argv[1]));
-    const QDir output(QString::fromLocal8Bit(argv[2]));
-
-    QQmlApplicationEngine engine;
-    giveLabSheetUrl(engine, QStringLiteral(DRENVIK_BUILD_DIR));
-    engine.load(QUrl(QString::fromLatin1(kDocumentUrl)));
-    if (engine.rootObjects().isEmpty())
-        return 1;
-    QObject *root = engine.rootObjects().constFirst();
-    QQmlExpression expression(qmlContext(root), root, QString::fromLatin1(kFigures) + "()");
-    const QString json = expression.evaluate().toString();
-    if (expression.hasError()) {
-        std::fprintf(stderr, "%s\n", qPrintable(expression.error().toString()));
+    try {
+        makeSheets(QDir(QString::fromLocal8Bit(argv[1])), QDir(QString::fromLocal8Bit(argv[2])));
+    } catch (const std::exception &failure) {
+        std::fprintf(stderr, "make_labsheet: %s\n", failure.what());
         return 1;
     }
-    const Sheets sheets(QJsonDocument::fromJson(json.toUtf8()).object());
-    const QMap<QString, QString> values = sheets.values();
-
-    if (!output.mkpath(QStringLiteral(".")))
-        return 1;
-    for (const char *page : {"lab-sheet.html", "teachers-notes.html"}) {
-        QFile in(templates.filePath(QString::fromLatin1(page) + ".in"));
-        if (!in.open(QIODevice::ReadOnly))
-            return 1;
-        QString missing;
-        const QString text = fill(QString::fromUtf8(in.readAll()), values, &missing);
-        if (!missing.isEmpty()) {
-            std::fprintf(stderr, "%s: no figure for %s\n", page, qPrintable(missing));
-            return 1;
-        }
-        if (!write(output.filePath(QString::fromLatin1(page)), text))
-            return 1;
-    }
-    return write(output.filePath(QStringLiteral("graph-grid.svg")), sheets.gridSvg()) ? 0 : 1;
+    return 0;
 }
