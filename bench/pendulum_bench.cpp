@@ -1,6 +1,11 @@
 // Measures the program side by side with the floor program, an application
-// window of the same size with one element of each kind the program uses.
+// window of the same size with one element of each kind the program uses,
+// each under the renderer that QT_QUICK_BACKEND names (the software renderer
+// when it names none).
 // Usage (under Xvfb): pendulum_bench [RUNS]
+//                     pendulum_bench --run RUNS          only the run
+//                     pendulum_bench --start RUNS PROGRAM...  only start-ups
+//                     pendulum_bench --class INSTANCES   a class on one X server
 #include "pendulum.h"
 #include "xserver.h"
 
@@ -48,6 +53,15 @@ void row(const char *what, const Figure &program, const Figure *floor, const cha
     std::fflush(stdout);
 }
 
+// The environment the programs measured are started in: this one's, with the
+// renderer that QT_QUICK_BACKEND named when the benchmark started (the
+// benchmark's own start takes the variable away where it names OpenGL).
+QProcessEnvironment &programEnvironment()
+{
+    static QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    return environment;
+}
+
 double ownCpuSeconds()
 {
     timespec t{};
@@ -75,6 +89,7 @@ class Launcher
         Start result;
         QElapsedTimer clock;
         clock.start();
+        process.setProcessEnvironment(programEnvironment());
         process.start(m_program, QStringList());
         process.waitForStarted();
         result.pid = process.processId();
@@ -173,11 +188,107 @@ void hangFive(Pendulum &p)
         p.dragLoadTo(i, QPointF(150, 480));
 }
 
+// A figure of /proc/PID/smaps_rollup in MiB, such as "Pss".
+double rollupMiB(qint64 pid, const char *field)
+{
+    QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
+    if (!rollup.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray key = QByteArray(field) + ':';
+    for (const QByteArray &line : rollup.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').first().toDouble() / 1024;
+    return 0;
+}
+
+// The processor time a process has had so far, in seconds.
+double processCpuSeconds(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = stat.readAll();
+    // The fields after the command's name, which is in parentheses.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return (fields.value(11).toDouble() + fields.value(12).toDouble()) / sysconf(_SC_CLK_TCK);
+}
+
+double totalCpuSeconds(const std::vector<std::unique_ptr<QProcess>> &processes)
+{
+    double total = 0;
+    for (const auto &process : processes)
+        total += processCpuSeconds(process->processId());
+    return total;
+}
+
+// A class on one X server: so many instances of the program, started one
+// after the other, each then doing an experiment with five loads from the
+// keyboard, all at about the same time. Prints their proportional memory
+// each, and the processor time of all of them during the experiments beside
+// the same stretch of time idle.
+int measureClass(int instances)
+{
+    const QString program = QStringLiteral(DRENVIK_PROGRAM);
+    XServer x;
+    std::vector<std::unique_ptr<QProcess>> processes;
+    std::vector<xcb_window_t> windows;
+    for (int i = 0; i < instances; ++i) {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessChannelMode(QProcess::ForwardedChannels);
+        process->setProcessEnvironment(programEnvironment());
+        process->start(program, QStringList());
+        if (!process->waitForStarted())
+            return 1;
+        const xcb_window_t window =
+            x.waitForWindow(process->processId(), "Drenvik Pendulum", 60000);
+        if (!window)
+            return 1;
+        windows.push_back(window);
+        processes.push_back(std::move(process));
+    }
+    QTest::qWait(3000); // every instance settled
+    std::vector<double> pss;
+    for (const auto &process : processes)
+        pss.push_back(rollupMiB(process->processId(), "Pss"));
+    const double stretch = 10; // seconds: long enough for every run to end
+    double before = totalCpuSeconds(processes);
+    QTest::qWait(int(stretch * 1000));
+    const double idle = totalCpuSeconds(processes) - before;
+    before = totalCpuSeconds(processes);
+    QElapsedTimer clock;
+    clock.start();
+    // Five loads on the hook, past the ruler to Start, Space: the run.
+    for (xcb_window_t window : windows)
+        QProcess::execute(QStringLiteral("xdotool"),
+                          {QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                           QString::number(window), QStringLiteral("key"), QStringLiteral("Tab"),
+                           QStringLiteral("space"), QStringLiteral("Tab"), QStringLiteral("space"),
+                           QStringLiteral("Tab"), QStringLiteral("space"), QStringLiteral("Tab"),
+                           QStringLiteral("space"), QStringLiteral("Tab"), QStringLiteral("space"),
+                           QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("space")});
+    QTest::qWait(int(std::max(0.0, stretch * 1000 - clock.elapsed())));
+    const double running = totalCpuSeconds(processes) - before;
+    const Figure memory = summarise(pss);
+    row("class: proportional memory of one instance", memory, nullptr, "MiB");
+    std::printf("| class of %d: processor time in %.0f s, all running an experiment | %10.3f | "
+                "%10.3f (idle) | %5.2f | s |\n",
+                instances, stretch, running, idle, idle > 0 ? running / idle : 0.0);
+    std::printf("| class of %d: processor time of the experiments, per instance and "
+                "simulated s | %10.3f | | | s/s |\n",
+                instances, (running - idle) / (instances * 2.7));
+    for (size_t i = 0; i < processes.size(); ++i)
+        x.requestClose(windows[i]);
+    for (const auto &process : processes)
+        process->waitForFinished(30000);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    drenvik::setUpScaling();
+    programEnvironment();
+    drenvik::prepareApplication();
     QGuiApplication app(argc, argv);
     drenvik::installAccessibility();
     // pendulum_bench --start RUNS PROGRAM...: only the start-up of each program.
@@ -192,6 +303,9 @@ int main(int argc, char *argv[])
         }
         return 0;
     }
+    // pendulum_bench --class INSTANCES: a class on one X server.
+    if (argc > 2 && QByteArray(argv[1]) == "--class")
+        return measureClass(atoi(argv[2]));
     // pendulum_bench --run RUNS: only the run beside the animating floor.
     const bool runOnly = argc > 2 && QByteArray(argv[1]) == "--run";
     const int runs = std::max(1, atoi(argv[runOnly ? 2 : 1] ? argv[runOnly ? 2 : 1] : "7"));
@@ -226,10 +340,13 @@ int main(int argc, char *argv[])
         std::vector<std::unique_ptr<QSignalSpy>> paints;
         for (const char *canvas : {"pendulum", "ruler", "brake_left_shoe", "brake_right_shoe"})
             paints.push_back(std::make_unique<QSignalSpy>(p.object(canvas), SIGNAL(paint(QRect))));
+        // Watched from C++, as the floor's end is: an expression evaluated in
+        // the document at every look would weigh on the program's side.
+        QQuickItem *start = p.item("startButton");
         const double cpuBefore = ownCpuSeconds();
         p.click(p.centreOf("startButton"));
         frames.clear();
-        while (p.truth("startButton.enabled"))
+        while (start->isEnabled())
             QTest::qWait(5);
         const double cpu = ownCpuSeconds() - cpuBefore;
         QTest::qWait(100); // the last tick's frame

@@ -12,7 +12,7 @@
 
 int main(int argc, char *argv[])
 {
-    drenvik::setUpScaling();
+    drenvik::prepareApplication();
     QGuiApplication app(argc, argv);
     drenvik::installAccessibility();
     QGuiApplication::setWindowIcon(QIcon(QDir::currentPath() + QStringLiteral("/drenvik.ico")));

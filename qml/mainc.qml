@@ -2,7 +2,6 @@ import QtQuick 2.12
 import QtQuick.Window 2.2
 import QtQuick.Controls 2.5
 import QtQuick.Layouts 1.3
-import QtGraphicalEffects 1.0
 
 // The laboratory bench: the rotating cross with its thread and loads, the
 // measuring tools and the control panel, in one window.
@@ -37,6 +36,12 @@ ApplicationWindow {
     function inPendulumZone(load) {
         return load.x < root.width / 3
     }
+
+    // Under the OpenGL renderer, which draws the whole window at every frame,
+    // the parts of the panel that never change during a run are drawn once
+    // into a texture and composed from there; the software renderer draws
+    // only what changes and needs none
+    readonly property bool drawsOnceIntoTextures: root.GraphicsInfo.api !== GraphicsInfo.Software
 
     // The scale at which content of a natural size fits into a space: never
     // larger than the content itself
@@ -389,7 +394,12 @@ ApplicationWindow {
 
         source: "load50g.png"
         onXChanged: updatePlace()
-        onYChanged: updatePlace()
+        // On the thread, it moves with the thread and keeps its place in the
+        // stack: nothing to work out at every step of a run
+        onYChanged: {
+            if (place !== "thread")
+                updatePlace()
+        }
         onHeldChanged: updatePlace()
         onOnStackChanged: updatePlace()
         Accessible.role: locked || held ? Accessible.Graphic : Accessible.Button
@@ -399,7 +409,9 @@ ApplicationWindow {
                        : qsTr("50 g load, on the shelf")
         Accessible.description: qsTr("Space or Enter hangs a load from the shelf on the thread, below the loads "
                                      + "already there, and takes the lowest load on the thread back to the shelf")
-        Accessible.focusable: takesKeyboardFocus(load)
+        // Tab passes over the upper loads on the thread (takesKeyboardFocus),
+        // worked out as Tab is pressed rather than at every step of a run
+        Accessible.focusable: true
 
         FocusRing {}
     }
@@ -502,18 +514,28 @@ ApplicationWindow {
         // The boundary of the pendulum zone moves with the scene's width
         onWidthChanged: loads.forEach(function (load) { load.updatePlace() })
 
-        // Shelf with its glow
-        RectangularGlow {
+        // Shelf with its glow: a grey rectangular glow of radius 10 and spread
+        // 0.2 around the shelf's edges, drawn once into a picture
+        // (tools/make_images) that every renderer shows alike
+        Item {
             id: effect
+
+            readonly property real glowRadius: 10
+            readonly property real spread: 0.2
+            readonly property color color: "gray"
+
             x: 490
             y: 130
             width: 460
             height: 20
-            glowRadius: 10
-            spread: 0.2
-            color: "gray"
-            // Drawn once and kept: it never changes
-            cached: true
+
+            Image {
+                // The glow reaches its radius beyond the shelf, its corners
+                // rounded by as much again
+                x: -2 * effect.glowRadius
+                y: -2 * effect.glowRadius
+                source: "shelf-glow.png"
+            }
         }
         Rectangle {
             id: shelf
@@ -534,9 +556,8 @@ ApplicationWindow {
 
             Row {
                 spacing: 30
-                // Drawn once into a texture, as the other rows that do not
-                // change during a run
-                layer.enabled: true
+                // Drawn once, as the other rows that do not change during a run
+                layer.enabled: drawsOnceIntoTextures
 
                 PanelButton {
                     id: startButton
@@ -731,8 +752,8 @@ ApplicationWindow {
                 height: 250
                 color: "cornsilk"
                 radius: 10
-                // Drawn once into a texture, its scaled text above all
-                layer.enabled: true
+                // Drawn once, its scaled text above all
+                layer.enabled: drawsOnceIntoTextures
 
                 ColumnLayout {
                     spacing: 10
@@ -777,7 +798,7 @@ ApplicationWindow {
 
             RowLayout {
                 spacing: 30
-                layer.enabled: true
+                layer.enabled: drawsOnceIntoTextures
 
                 Button {
                     id: callAbout

@@ -140,7 +140,7 @@ class PendulumTest : public QObject
 #define PENDULUM_TEST_MAIN(TestClass)                                                              \
     int main(int argc, char *argv[])                                                               \
     {                                                                                              \
-        drenvik::setUpScaling();                                                                   \
+        drenvik::prepareApplication();                                                             \
         QGuiApplication app(argc, argv);                                                           \
         drenvik::installAccessibility();                                                           \
         TestClass test;                                                                            \

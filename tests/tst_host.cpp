@@ -39,6 +39,8 @@ class HostTest : public QObject
     void closingTheWindowEndsWithZero();
     void windowFitsTheScreen_data();
     void windowFitsTheScreen();
+    void rendererAsChosen_data();
+    void rendererAsChosen();
 
   private:
     // Starts the program in the folder and waits until its main window is
@@ -174,6 +176,46 @@ void HostTest::closingTheWindowEndsWithZero()
     QFile::setPermissions(folder.path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+}
+
+void HostTest::rendererAsChosen_data()
+{
+    // What QT_QUICK_BACKEND holds ("-" for not set), and what the scene
+    // graph's own log says of the renderer it loaded.
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("by default: the software renderer") << "-"
+                                                       << "Loading backend software";
+    QTest::newRow("software") << "software"
+                              << "Loading backend software";
+    QTest::newRow("opengl: the OpenGL renderer") << "opengl"
+                                                 << "opengl texture atlas";
+}
+
+void HostTest::rendererAsChosen()
+{
+    QFETCH(QString, backend);
+    QFETCH(QString, said);
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QUICK_BACKEND"));
+    if (backend != "-")
+        env.insert(QStringLiteral("QT_QUICK_BACKEND"), backend);
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.scenegraph.general=true"));
+    process.setProcessEnvironment(env);
+    QTemporaryDir folder;
+    const xcb_window_t window = start(process, folder.path(), {});
+    QVERIFY2(window, "no main window");
+    QTRY_VERIFY_WITH_TIMEOUT(isPanelGreen(x.pixel(window, 732, 214)), kPatience);
+    x.requestClose(window);
+    QVERIFY(process.waitForFinished(kPatience));
+    QCOMPARE(process.exitCode(), 0);
+    const QStringList lines =
+        QString::fromLocal8Bit(process.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(lines.join('\n').contains(said), qPrintable(lines.join('\n')));
+    // Nothing but the scene graph's own log: no word of a renderer not found.
+    for (const QString &line : lines)
+        QVERIFY2(line.startsWith(QLatin1String("qt.scenegraph.general: ")), qPrintable(line));
 }
 
 void HostTest::windowFitsTheScreen_data()

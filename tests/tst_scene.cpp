@@ -40,6 +40,8 @@ class SceneTest : public PendulumTest
     void clickFollowsTheTurnedCross_data();
     void clickFollowsTheTurnedCross();
     void turningNeverRepaints();
+    void oneFrameATickAtMost();
+    void nothingDrawnWhileIdle();
     void looksAsItShould_data();
     void looksAsItShould();
 };
@@ -301,6 +303,35 @@ void SceneTest::turningNeverRepaints()
     QCOMPARE(paints.count(), 0);
 }
 
+void SceneTest::oneFrameATickAtMost()
+{
+    // A run on the clock's own timer: each tick draws at most one frame (a
+    // busy machine may draw fewer, never more).
+    p.dragLoadTo(0, QPointF(150, 300));
+    QSignalSpy ticks(p.object("mainTimer"), SIGNAL(triggered()));
+    QSignalSpy frames(p.window(), &QQuickWindow::frameSwapped);
+    p.click(p.centreOf("startButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 40, kPatience);
+    p.click(p.centreOf("startButton"));
+    const int ticked = ticks.count();
+    QVERIFY(p.waitForFrame()); // the last tick's frame, and the one asked for here
+    QVERIFY2(frames.count() >= 1 && frames.count() <= ticked + 2,
+             qPrintable(QStringLiteral("%1 frames for %2 ticks").arg(frames.count()).arg(ticked)));
+}
+
+void SceneTest::nothingDrawnWhileIdle()
+{
+    // The housekeeping timer ticks on, the brake closes once and stays: after
+    // that nothing changes, and nothing is drawn.
+    QSignalSpy housekeeping(p.object("unlocklowestload"), SIGNAL(triggered()));
+    QTRY_VERIFY_WITH_TIMEOUT(housekeeping.count() >= 1, kPatience);
+    QVERIFY(p.waitForFrame());
+    QSignalSpy frames(p.window(), &QQuickWindow::frameSwapped);
+    const int before = housekeeping.count();
+    QTRY_VERIFY_WITH_TIMEOUT(housekeeping.count() >= before + 3, kPatience);
+    QCOMPARE(frames.count(), 0);
+}
+
 void SceneTest::looksAsItShould_data()
 {
     QTest::addColumn<QString>("scene");
@@ -310,14 +341,98 @@ void SceneTest::looksAsItShould_data()
     QTest::newRow("a finished run") << "finished" << 1000;
 }
 
+namespace {
+int channelStep(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b))});
+}
+
+// What differs between the window and the picture of it, beyond what the two
+// renderers differ by, or an empty string. Both draw everything alike but
+// text, which the OpenGL renderer draws from distance fields and the software
+// renderer with the font engine: the glyphs' edges differ, by up to 230 levels
+// of 255 in a pixel, but not their ink, which any 8 x 8 block of scene pixels
+// (16 x 16 at twice the scale) averages to within 19 levels; and the
+// stopwatch's gradient, interpolated otherwise, by up to 33 levels. So every
+// block must be within 24 levels of the picture on average in each channel,
+// and every pixel of a flat part (none of its neighbours in the picture more
+// than 24 levels away) within 40. A missing word or glow, a moved or
+// recoloured part, a missing thread of one pixel differ by more than that; a
+// letter or two of a text may not, which the tests of the texts hold.
+QString differences(const QImage &shown, const QImage &wanted, int scale)
+{
+    int flatWorst = 0, blockWorst = 0;
+    QPoint flatAt, blockAt;
+    const int w = shown.width(), h = shown.height();
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const QRgb want = wanted.pixel(x, y);
+            int contrast = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (x + dx >= 0 && x + dx < w && y + dy >= 0 && y + dy < h)
+                        contrast =
+                            std::max(contrast, channelStep(want, wanted.pixel(x + dx, y + dy)));
+            const int step = channelStep(shown.pixel(x, y), want);
+            if (contrast <= 24 && step > flatWorst) {
+                flatWorst = step;
+                flatAt = QPoint(x, y);
+            }
+        }
+    }
+    const int block = 8 * scale;
+    for (int by = 0; by + block <= h; by += block) {
+        for (int bx = 0; bx + block <= w; bx += block) {
+            int sums[2][3] = {};
+            for (int y = by; y < by + block; ++y)
+                for (int x = bx; x < bx + block; ++x)
+                    for (int k = 0; k < 2; ++k) {
+                        const QRgb c = (k ? wanted : shown).pixel(x, y);
+                        sums[k][0] += qRed(c);
+                        sums[k][1] += qGreen(c);
+                        sums[k][2] += qBlue(c);
+                    }
+            for (int c = 0; c < 3; ++c) {
+                const int mean = std::abs(sums[0][c] - sums[1][c]) / (block * block);
+                if (mean > blockWorst) {
+                    blockWorst = mean;
+                    blockAt = QPoint(bx, by) / scale;
+                }
+            }
+        }
+    }
+    if (flatWorst <= 40 && blockWorst <= 24)
+        return QString();
+    return QStringLiteral("a flat pixel differs by %1 at %2,%3; a block by %4 at %5,%6")
+        .arg(flatWorst)
+        .arg(flatAt.x() / scale)
+        .arg(flatAt.y() / scale)
+        .arg(blockWorst)
+        .arg(blockAt.x())
+        .arg(blockAt.y());
+}
+
+// How far the shelf's glow, around the shelf, is from the picture's.
+int glowDifference(const QImage &shown, const QImage &wanted, int scale)
+{
+    const QRect glow(470 * scale, 110 * scale, 500 * scale, 60 * scale);
+    const QRect shelf(490 * scale - 1, 130 * scale - 1, 460 * scale + 2, 20 * scale + 2);
+    int worst = 0;
+    for (int y = glow.top(); y <= glow.bottom(); ++y)
+        for (int x = glow.left(); x <= glow.right(); ++x)
+            if (!shelf.contains(x, y))
+                worst = std::max(worst, channelStep(shown.pixel(x, y), wanted.pixel(x, y)));
+    return worst;
+}
+} // namespace
+
 // The whole window against a picture of it taken when its look was last
 // changed on purpose (tests/looks/, at the scale of the screen: the suite
-// runs this test at 1x and at 2x). A channel may differ by at most 8 of 255,
-// in at most 0.5 % of the pixels: the parts that never change during a run
-// are drawn once into textures and composed from there, which rounds the
-// blended edges of their text and curves by a few levels (2 at 1x, 6 at 2x,
-// in about 0.1 % of the pixels); a moved, missing or recoloured part differs
-// by far more. DRENVIK_WRITE_LOOKS=DIR writes the pictures instead.
+// runs this test at 1x and at 2x, under both renderers), within what the
+// renderers differ by (differences() above); the glow around the shelf, a
+// picture under either, within 8 levels of 255 of the OpenGL renderer's own
+// glow in every pixel. DRENVIK_WRITE_LOOKS=DIR writes the pictures instead.
 void SceneTest::looksAsItShould()
 {
     QFETCH(QString, scene);
@@ -336,7 +451,8 @@ void SceneTest::looksAsItShould()
     }
     QVERIFY(p.waitForFrame());
     const QImage shown = p.grab().convertToFormat(QImage::Format_RGB32);
-    const QString name = QStringLiteral("%1@%2x.png").arg(scene).arg(shown.devicePixelRatio());
+    const int scale = int(p.window()->effectiveDevicePixelRatio());
+    const QString name = QStringLiteral("%1@%2x.png").arg(scene).arg(scale);
     const QString written = qEnvironmentVariable("DRENVIK_WRITE_LOOKS");
     if (!written.isEmpty()) {
         QVERIFY(shown.save(written + '/' + name));
@@ -345,25 +461,12 @@ void SceneTest::looksAsItShould()
     const QImage wanted =
         QImage(QStringLiteral(DRENVIK_LOOKS "/") + name).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), wanted.size());
-    int differing = 0, worst = 0;
-    for (int y = 0; y < shown.height(); ++y) {
-        const auto *a = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
-        const auto *b = reinterpret_cast<const QRgb *>(wanted.constScanLine(y));
-        for (int x = 0; x < shown.width(); ++x) {
-            const int d =
-                std::max({std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
-                          std::abs(qBlue(a[x]) - qBlue(b[x]))});
-            differing += d > 0;
-            worst = std::max(worst, d);
-        }
-    }
-    const double share = double(differing) / (shown.width() * shown.height());
-    QVERIFY2(worst <= 8 && share <= 0.005,
-             qPrintable(QStringLiteral("%1: %2 pixels differ (%3 %), by up to %4")
+    const QString differ = differences(shown, wanted, scale);
+    QVERIFY2(differ.isEmpty(), qPrintable(name + ": " + differ));
+    QVERIFY2(glowDifference(shown, wanted, scale) <= 8,
+             qPrintable(QStringLiteral("%1: the glow differs by %2")
                             .arg(name)
-                            .arg(differing)
-                            .arg(share * 100, 0, 'f', 3)
-                            .arg(worst)));
+                            .arg(glowDifference(shown, wanted, scale))));
 }
 
 PENDULUM_TEST_MAIN(SceneTest)

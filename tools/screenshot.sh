@@ -6,7 +6,7 @@
 #
 #   start      the program as it opens (default)
 #   two-loads  two loads hung on the thread
-#   finished   five loads hung, a finished run, the ruler beside the thread
+#   finished   five loads hung, a finished run, the ruler beside the loads
 #              and the About window open
 # The program must be built (tools/setup.sh); needs xvfb, xdotool, imagemagick.
 set -euo pipefail
@@ -54,7 +54,7 @@ case "$scene" in
     ;;
   finished)
     for n in 0 1 2 3 4; do hang "$n"; done
-    drag 85 300 230 420
+    drag 85 300 217 300
     xdotool mousemove 540 214 click 1
     sleep 4
     xdotool mousemove 900 690

@@ -10,7 +10,7 @@ packages=(
   cmake g++ make
   qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev qtdeclarative5-dev-tools
   qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls2
-  qml-module-qtquick-layouts qml-module-qtquick-templates2 qml-module-qtgraphicaleffects
+  qml-module-qtquick-layouts qml-module-qtquick-templates2
   libgl1-mesa-dri fonts-dejavu-core
   xvfb xauth libxcb1-dev x11-utils x11-xserver-utils xdotool imagemagick
   desktop-file-utils appstream clang-format

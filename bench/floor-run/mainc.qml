@@ -2,7 +2,6 @@ import QtQuick 2.12
 import QtQuick.Window 2.2
 import QtQuick.Controls 2.5
 import QtQuick.Layouts 1.3
-import QtGraphicalEffects 1.0
 
 // The animating floor for the benchmark: a window of the program's size with
 // one element of each kind the program uses, in which, once started, every
@@ -22,14 +21,10 @@ ApplicationWindow {
     height: 700
     title: "Floor"
 
-    RectangularGlow {
-        x: 490
-        y: 130
-        width: 460
-        height: 20
-        glowRadius: 10
-        spread: 0.2
-        color: "gray"
+    Image {
+        x: 470
+        y: 110
+        source: "shelf-glow.png"
     }
     Canvas {
         id: cross

@@ -20,9 +20,11 @@ usr/share/applications/$app_id.desktop
 usr/share/doc/drenvik-pendulum/apparatus.svg
 usr/share/doc/drenvik-pendulum/changelog.gz
 usr/share/doc/drenvik-pendulum/copyright
+usr/share/doc/drenvik-pendulum/data-template.csv
 usr/share/doc/drenvik-pendulum/graph-grid.svg
 usr/share/doc/drenvik-pendulum/lab-sheet.html
 usr/share/doc/drenvik-pendulum/teachers-notes.html
+usr/share/doc/drenvik-pendulum/worked-graph.svg
 usr/share/drenvik-pendulum/drenvik.ico
 usr/share/icons/hicolor/256x256/apps/$app_id.png
 usr/share/icons/hicolor/48x48/apps/$app_id.png
@@ -80,7 +82,7 @@ contents=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||' | s
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt5qml5 libqt5gui5 libqt5core5a libqt5quick5 qml-module-qtquick2 \
   qml-module-qtquick-window2 qml-module-qtquick-controls2 qml-module-qtquick-layouts \
-  qml-module-qtquick-templates2 qml-module-qtgraphicaleffects; do
+  qml-module-qtquick-templates2; do
   grep -q "\b$needed\b" <<<"$depends" || fail "the package does not depend on $needed"
 done
 # Debian's package checker: no error and no warning.

@@ -1,5 +1,6 @@
 // Draws the program's pictures: the 50 g load, the small picture of the
-// apparatus shown in the About window, and the window and menu icons.
+// apparatus shown in the About window, the glow around the shelf, and the
+// window and menu icons.
 // Usage: make_images OUTPUT_DIR
 
 #include <QDir>
@@ -11,6 +12,8 @@
 #include <QPainterPath>
 #include <QTextStream>
 #include <QtMath>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -142,6 +145,43 @@ QImage drawIcon(int size)
     return image;
 }
 
+// The grey glow around the shelf: a soft rectangle reaching beyond the
+// shelf's edges, strongest along them. The shelf is 460 x 20 scene pixels;
+// the glow reaches glowRadius beyond it, its corners rounded by as much again,
+// so that the picture is 500 x 60 and lies 20 pixels out from the shelf on
+// each side. Its falloff is that of a rectangular glow of radius 10 and
+// spread 0.2: across each axis a smooth step over the glow's reach, the two
+// multiplied, and the spread strengthening it near the edges.
+QImage drawShelfGlow(int scale)
+{
+    const double shelfWidth = 460, shelfHeight = 20, glowRadius = 10, spread = 0.2;
+    const double cornerRadius =
+        std::min(glowRadius, std::min(shelfWidth, shelfHeight) / 2 + glowRadius);
+    const double width = shelfWidth + 2 * glowRadius + 2 * cornerRadius;
+    const double height = shelfHeight + 2 * glowRadius + 2 * cornerRadius;
+    const double reachX = ((1 - spread) * (1 - spread) * glowRadius + 2 * cornerRadius) / width;
+    const double reachY = reachX * width / height;
+    const double halfSpread = spread / 2;
+    const auto smoothStep = [](double edge, double x) {
+        const double t = std::clamp(x / edge, 0.0, 1.0);
+        return t * t * (3 - 2 * t);
+    };
+    const QColor grey(QStringLiteral("gray"));
+    QImage image(int(width) * scale, int(height) * scale, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const double u = (x + 0.5) / image.width(), v = (y + 0.5) / image.height();
+            const double shape = smoothStep(reachX, 0.5 - std::abs(0.5 - u)) *
+                                 smoothStep(reachY, 0.5 - std::abs(0.5 - v));
+            const double strength =
+                std::clamp((shape - halfSpread) / (1 - 2 * halfSpread), 0.0, 1.0);
+            const int alpha = int(std::lround(255 * strength * strength));
+            image.setPixel(x, y, qRgba(grey.red(), grey.green(), grey.blue(), alpha));
+        }
+    }
+    return image;
+}
+
 bool save(const QImage &image, const QString &path, const char *format)
 {
     QImageWriter writer(path, format);
@@ -166,6 +206,8 @@ int main(int argc, char *argv[])
         save(drawLoad(2), out.filePath(QStringLiteral("load50g@2x.png")), "png") &&
         save(drawApparatus(1), out.filePath(QStringLiteral("drenvik_pendulum.png")), "png") &&
         save(drawApparatus(2), out.filePath(QStringLiteral("drenvik_pendulum@2x.png")), "png") &&
+        save(drawShelfGlow(1), out.filePath(QStringLiteral("shelf-glow.png")), "png") &&
+        save(drawShelfGlow(2), out.filePath(QStringLiteral("shelf-glow@2x.png")), "png") &&
         save(drawIcon(48), out.filePath(QStringLiteral("drenvik.ico")), "ico") &&
         save(drawIcon(48), out.filePath(QStringLiteral("icon-48.png")), "png") &&
         save(drawIcon(256), out.filePath(QStringLiteral("icon-256.png")), "png");

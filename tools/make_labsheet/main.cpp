@@ -787,7 +787,7 @@ void makeSheets(const QDir &templates, const QDir &output)
 
 int main(int argc, char *argv[])
 {
-    drenvik::setUpScaling();
+    drenvik::prepareApplication();
     QGuiApplication app(argc, argv);
     if (argc != 3) {
         std::fprintf(stderr, "usage: make_labsheet TEMPLATE_DIR OUTPUT_DIR\n");
