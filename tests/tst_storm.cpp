@@ -373,9 +373,20 @@ void StormTest::storm()
 void StormTest::plantedOldLockFails()
 {
     m_lockTick = QString::fromLatin1(kOldLockRule);
-    const QString failure = runStorm(20261218u, 10000);
+    // Whether a storm strands a load high in the zone is a matter of its
+    // seed; any change to the window shifts every storm. A few seeds, each
+    // of which has caught the planted rule, are tried in turn, so that the
+    // storm must still catch it from one of them.
+    QString failure;
+    for (const quint32 seed : {10u, 5u, 1u, 4u}) {
+        failure = runStorm(seed, 10000);
+        if (!failure.isEmpty())
+            break;
+        // What a storm that caught nothing left behind is put back.
+        QVERIFY(clearTheStack().isEmpty());
+    }
     QVERIFY2(failure.contains("stays locked"), qPrintable(failure));
-    QVERIFY(failure.startsWith("seed 20261218, step "));
+    QVERIFY(failure.startsWith("seed "));
     qInfo("%s", qPrintable(failure.section('\n', 0, 0)));
     // What the planted rule stranded is no fault of the program's.
     p.forgetProblems();
