@@ -1,6 +1,7 @@
 #include "accessibility.h"
 #include "document.h"
 #include "labsheet.h"
+#include "leaks.h"
 #include "startup.h"
 
 #include <QCoreApplication>
@@ -17,17 +18,22 @@ int main(int argc, char *argv[])
     drenvik::installAccessibility();
     QGuiApplication::setWindowIcon(QIcon(QDir::currentPath() + QStringLiteral("/drenvik.ico")));
 
-    QQmlApplicationEngine engine;
-    giveLabSheetUrl(engine, QCoreApplication::applicationDirPath());
-    const QUrl url(QString::fromLatin1(kDocumentUrl));
-    QObject::connect(
-        &engine, &QQmlApplicationEngine::objectCreated, &app,
-        [url](QObject *object, const QUrl &objectUrl) {
-            if (!object && url == objectUrl)
-                QCoreApplication::exit(-1);
-        },
-        Qt::QueuedConnection);
-    engine.load(url);
+    int status = 0;
+    {
+        QQmlApplicationEngine engine;
+        giveLabSheetUrl(engine, QCoreApplication::applicationDirPath());
+        const QUrl url(QString::fromLatin1(kDocumentUrl));
+        QObject::connect(
+            &engine, &QQmlApplicationEngine::objectCreated, &app,
+            [url](QObject *object, const QUrl &objectUrl) {
+                if (!object && url == objectUrl)
+                    QCoreApplication::exit(-1);
+            },
+            Qt::QueuedConnection);
+        engine.load(url);
 
-    return app.exec();
+        status = app.exec();
+    }
+    drenvik::checkForLeaks();
+    return status;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accessibility.h"
+#include "leaks.h"
 #include "startup.h"
 
 #include <QColor>
@@ -145,5 +146,7 @@ class PendulumTest : public QObject
         drenvik::installAccessibility();                                                           \
         TestClass test;                                                                            \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
-        return QTest::qExec(&test, argc, argv);                                                    \
+        const int status = QTest::qExec(&test, argc, argv);                                        \
+        drenvik::checkForLeaks();                                                                  \
+        return status;                                                                             \
     }

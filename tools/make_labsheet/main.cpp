@@ -10,6 +10,7 @@
 
 #include "document.h"
 #include "labsheet.h"
+#include "leaks.h"
 #include "startup.h"
 
 #include <QDir>
@@ -799,5 +800,6 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "make_labsheet: %s\n", failure.what());
         return 1;
     }
+    drenvik::checkForLeaks();
     return 0;
 }
