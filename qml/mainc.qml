@@ -282,6 +282,12 @@ ApplicationWindow {
         Accessible.focusable: true
         // Space, through the button's own key handling
         onClicked: activated()
+        // Greyed out under the pointer, the caption goes plain, whatever the
+        // Qt (Qt 6 tells the mouse area of no exit then)
+        onEnabledChanged: {
+            if (!enabled)
+                contentItem.font.bold = false
+        }
         background: Rectangle {
             color: "green"
             border.color: "lightgreen"
@@ -292,7 +298,11 @@ ApplicationWindow {
         MouseArea {
             anchors.fill: parent
             hoverEnabled: true
-            onEntered: panelButton.contentItem.font.bold = true
+            // A greyed-out button takes no hovering, whatever the Qt
+            onEntered: {
+                if (panelButton.enabled)
+                    panelButton.contentItem.font.bold = true
+            }
             onExited: panelButton.contentItem.font.bold = false
             onClicked: panelButton.activated()
         }
@@ -318,13 +328,14 @@ ApplicationWindow {
 
     // A panel button's caption; it shrinks to fit the button when the
     // desktop's font makes it wider than that, by the same scale plain and
-    // bold, so that hovering does not resize it
+    // bold, so that hovering does not resize it. Its line is as high as the
+    // label lays it out, plain or bold alike.
     component PanelLabel: Text {
         id: panelLabel
 
         color: "white"
         horizontalAlignment: Text.AlignHCenter
-        scale: fitScale(boldCaption.advanceWidth, boldCaption.height, width, height)
+        scale: fitScale(boldCaption.advanceWidth, contentHeight, width, height)
 
         TextMetrics {
             id: boldCaption
@@ -496,17 +507,19 @@ ApplicationWindow {
         // Holds the keyboard focus while no control has it, so that Tab,
         // Space and Enter reach the window's own order from anywhere
         focus: true
-        Keys.onTabPressed: moveKeyboardFocus(event.modifiers & Qt.ShiftModifier ? -1 : 1)
+        Keys.onTabPressed: function (event) {
+            moveKeyboardFocus(event.modifiers & Qt.ShiftModifier ? -1 : 1)
+        }
         Keys.onBacktabPressed: moveKeyboardFocus(-1)
-        Keys.onSpacePressed: {
+        Keys.onSpacePressed: function (event) {
             if (!event.isAutoRepeat)
                 pressFromKeyboard()
         }
-        Keys.onReturnPressed: {
+        Keys.onReturnPressed: function (event) {
             if (!event.isAutoRepeat)
                 pressFromKeyboard()
         }
-        Keys.onEnterPressed: {
+        Keys.onEnterPressed: function (event) {
             if (!event.isAutoRepeat)
                 pressFromKeyboard()
         }
@@ -715,7 +728,7 @@ ApplicationWindow {
                     Accessible.description: qsTr("Distance of the cylinders from the axle. The arrow keys move them "
                                                  + "by 1 cm, Page Up and Page Down by 5 cm, Home and End to the ends")
                     Accessible.focusable: true
-                    Keys.onPressed: {
+                    Keys.onPressed: function (event) {
                         var moves = {}
                         moves[Qt.Key_Right] = moves[Qt.Key_Up] = value + 3
                         moves[Qt.Key_Left] = moves[Qt.Key_Down] = value - 3
@@ -1213,7 +1226,9 @@ ApplicationWindow {
                     text: qsTr("<a href='" + makerSiteUrl + "'>" + " " + makerSiteUrl.replace(/^[a-z]+:\/\//, "")
                                + "</a>")
                     onLinkHovered: font.bold = !font.bold
-                    onLinkActivated: Qt.openUrlExternally(link)
+                    onLinkActivated: function (link) {
+                        Qt.openUrlExternally(link)
+                    }
                 }
                 Text {
                     id: copyright

@@ -3,6 +3,7 @@
 #include "document.h"
 #include "labsheet.h"
 
+#include <QCursor>
 #include <QDesktopServices>
 #include <QFile>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QSignalSpy>
 #include <atomic>
 #include <memory>
@@ -38,6 +40,11 @@ void Pendulum::collect(QtMsgType type, const QMessageLogContext &context, const 
 bool Pendulum::open(const std::function<void()> &atLoad)
 {
     m_problems.clear();
+    // The screen's pointer, which other programs on the display may have
+    // left anywhere, goes to the screen's corner, outside the window, so that
+    // the window opens with nothing under it hovered.
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        QCursor::setPos(screen, screen->geometry().bottomRight());
     g_listening = this;
     m_previousHandler = qInstallMessageHandler(&Pendulum::collect);
     m_engine = std::make_unique<QQmlApplicationEngine>();

@@ -59,7 +59,7 @@ void AboutTest::opensWithItsTexts_data()
                                    "fitness for a particular \npurpose.";
     QTest::newRow("button") << "dialogclosebutton.text"
                             << "Ok";
-    QTest::newRow("picture") << "logo.source"
+    QTest::newRow("picture") << "Qt.resolvedUrl(logo.source)"
                              << "qrc:/drenvik_pendulum.png";
     QTest::newRow("picture loaded") << "logo.status === Image.Ready"
                                     << "true";

@@ -188,8 +188,12 @@ void HostTest::rendererAsChosen_data()
                                                        << "Loading backend software";
     QTest::newRow("software") << "software"
                               << "Loading backend software";
-    QTest::newRow("opengl: the OpenGL renderer") << "opengl"
-                                                 << "opengl texture atlas";
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const char *openGl = "Creating QRhi with backend OpenGL";
+#else
+    const char *openGl = "opengl texture atlas";
+#endif
+    QTest::newRow("opengl: the OpenGL renderer") << "opengl" << openGl;
 }
 
 void HostTest::rendererAsChosen()
@@ -213,9 +217,11 @@ void HostTest::rendererAsChosen()
     const QStringList lines =
         QString::fromLocal8Bit(process.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
     QVERIFY2(lines.join('\n').contains(said), qPrintable(lines.join('\n')));
-    // Nothing but the scene graph's own log: no word of a renderer not found.
+    // Nothing but the scene graph's own log, some of its entries over more
+    // than one line: no word of a renderer not found.
     for (const QString &line : lines)
-        QVERIFY2(line.startsWith(QLatin1String("qt.scenegraph.general: ")), qPrintable(line));
+        QVERIFY2(line.startsWith(QLatin1String("qt.scenegraph.general: ")) || line.startsWith(' '),
+                 qPrintable(line));
 }
 
 void HostTest::windowFitsTheScreen_data()

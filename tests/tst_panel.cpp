@@ -79,7 +79,7 @@ void PanelTest::startUp()
     QFETCH(QString, expression);
     QFETCH(QVariant, expected);
     const QVariant seen = p.eval(expression);
-    if (expected.type() == QVariant::String || expected.type() == QVariant::Bool)
+    if (expected.userType() == QMetaType::QString || expected.userType() == QMetaType::Bool)
         QCOMPARE(seen.toString(), expected.toString());
     else
         QCOMPARE(seen.toDouble(), expected.toDouble());

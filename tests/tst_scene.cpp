@@ -305,17 +305,25 @@ void SceneTest::turningNeverRepaints()
 
 void SceneTest::oneFrameATickAtMost()
 {
-    // A run on the clock's own timer: each tick draws at most one frame (a
-    // busy machine may draw fewer, never more).
+    // A run on the program's own timers: each tick of the clock, or of the
+    // housekeeping timer that keeps the brake and the loads' locks, draws at
+    // most one frame (a busy machine may draw fewer, never more). Counted
+    // once the run is under way, after what the click on Start draws (the
+    // caption's hover and press), to the frame of the last tick counted.
     p.dragLoadTo(0, QPointF(150, 300));
     QSignalSpy ticks(p.object("mainTimer"), SIGNAL(triggered()));
+    QSignalSpy housekeeping(p.object("unlocklowestload"), SIGNAL(triggered()));
+    p.click(p.centreOf("startButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 1, kPatience);
+    QVERIFY(p.waitForFrame());
     QSignalSpy frames(p.window(), &QQuickWindow::frameSwapped);
-    p.click(p.centreOf("startButton"));
-    QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 40, kPatience);
-    p.click(p.centreOf("startButton"));
-    const int ticked = ticks.count();
+    const int firstTick = ticks.count();
+    const int first = firstTick + housekeeping.count();
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= firstTick + 40, kPatience);
+    p.eval("mainTimer.running = false; unlocklowestload.running = false");
+    const int ticked = ticks.count() + housekeeping.count() - first;
     QVERIFY(p.waitForFrame()); // the last tick's frame, and the one asked for here
-    QVERIFY2(frames.count() >= 1 && frames.count() <= ticked + 2,
+    QVERIFY2(frames.count() >= 1 && frames.count() <= ticked + 1,
              qPrintable(QStringLiteral("%1 frames for %2 ticks").arg(frames.count()).arg(ticked)));
 }
 
@@ -428,11 +436,12 @@ int glowDifference(const QImage &shown, const QImage &wanted, int scale)
 } // namespace
 
 // The whole window against a picture of it taken when its look was last
-// changed on purpose (tests/looks/, at the scale of the screen: the suite
-// runs this test at 1x and at 2x, under both renderers), within what the
-// renderers differ by (differences() above); the glow around the shelf, a
-// picture under either, within 8 levels of 255 of the OpenGL renderer's own
-// glow in every pixel. DRENVIK_WRITE_LOOKS=DIR writes the pictures instead.
+// changed on purpose (tests/looks/, one set for each Qt, which lays text out
+// slightly otherwise; at the scale of the screen: the suite runs this test at
+// 1x and at 2x, under both renderers), within what the renderers differ by
+// (differences() above); the glow around the shelf, a picture under either,
+// within 8 levels of 255 of the OpenGL renderer's own glow in every pixel.
+// DRENVIK_WRITE_LOOKS=DIR writes the pictures instead.
 void SceneTest::looksAsItShould()
 {
     QFETCH(QString, scene);

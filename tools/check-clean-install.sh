@@ -5,7 +5,9 @@
 # printed, and Quit must end it with 0.
 #   tools/check-clean-install.sh [DEB [SUITE...]]
 # Without a package it packs the one built in build/ (BUILD_DIR); the suites
-# are Debian 12 and 13 (bookworm trixie) unless named. Needs root.
+# are Debian 12 and 13 (bookworm trixie) unless named. Needs root. The
+# program starts without LANG, as a desktop may start it. Release files past
+# their date are taken (an archive's copy of testing and unstable has them).
 set -euo pipefail
 project_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${BUILD_DIR:-$project_dir/build}
@@ -19,18 +21,7 @@ for tool in mmdebstrap Xvfb xdotool xwininfo xprop import; do
   command -v "$tool" >/dev/null || { echo "check-clean-install: $tool is missing" >&2; exit 1; }
 done
 
-work=$(mktemp -d)
-mounted=()
-server=
-cleanup() {
-  for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
-    umount -l "${mounted[i]}" 2>/dev/null || true
-  done
-  [ -z "$server" ] || kill "$server" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$project_dir/tools/scratch-systems.sh"
 
 deb=${1:-}
 if [ -z "$deb" ]; then
@@ -43,11 +34,7 @@ suites=("$@")
 ((${#suites[@]})) || suites=(bookworm trixie)
 
 # One X server for every system, its socket shared with them.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-server=$!
-for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=:$(cat "$work/display")
+start_x_server
 
 source "$project_dir/tools/window-checks.sh"
 
@@ -55,11 +42,12 @@ for suite in "${suites[@]}"; do
   echo "-- Debian $suite: a clean system with the package installed as apt installs it"
   root=$work/$suite
   mmdebstrap --quiet --variant=apt --components=main \
+    --aptopt='Acquire::Check-Valid-Until "false"' \
     --customize-hook="copy-in '$deb' /tmp" \
     --customize-hook="chroot \"\$1\" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q /tmp/$(basename "$deb") >/dev/null" \
     "$suite" "$root" "$mirror" >"$work/$suite.log" 2>&1 \
     || fail "no $suite system: $(tail -n 20 "$work/$suite.log")"
-  qt=$(chroot "$root" dpkg-query -W -f='${Version}' libqt5qml5)
+  qt=$(chroot "$root" dpkg-query -W -f='${Version}\n' libqt5qml5 libqt6qml6 2>/dev/null | grep . || true)
   echo "-- Debian $suite, Qt $qt: started from the menu"
   mount -t proc proc "$root/proc" && mounted+=("$root/proc")
   mkdir -p "$root/tmp/.X11-unix"

@@ -1,21 +1,38 @@
 #!/usr/bin/env bash
-# Installs what the program needs on Debian 12, as far as it is missing, and
-# builds it into build/. Sourced by run.sh and test.sh.
+# Installs what the program needs, as far as it is missing, and builds it into
+# build/ (BUILD_DIR). On Debian 12 it builds with Qt 5.15; on Debian 13 and
+# later with Qt 6; DRENVIK_QT=5 or 6 chooses. Sourced by run.sh and test.sh.
 set -euo pipefail
 
 project_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${BUILD_DIR:-$project_dir/build}
+if [ -z "${DRENVIK_QT:-}" ]; then
+  DRENVIK_QT=6
+  if grep -qx 'VERSION_ID="12"' /etc/os-release 2>/dev/null; then
+    DRENVIK_QT=5
+  fi
+fi
 
-packages=(
+if [ "$DRENVIK_QT" = 5 ]; then
+  packages=(
+    qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev qtdeclarative5-dev-tools
+    qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls2
+    qml-module-qtquick-layouts qml-module-qtquick-templates2 qmlscene
+  )
+else
+  packages=(
+    qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
+    qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-controls
+    qml6-module-qtquick-layouts qml6-module-qtquick-templates qml6-module-qtqml-workerscript
+  )
+fi
+packages+=(
   cmake g++ make
-  qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev qtdeclarative5-dev-tools
-  qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls2
-  qml-module-qtquick-layouts qml-module-qtquick-templates2
   libgl1-mesa-dri fonts-dejavu-core
   xvfb xauth libxcb1-dev x11-utils x11-xserver-utils xdotool imagemagick
   desktop-file-utils appstream clang-format
   tidy chromium poppler-utils lintian man-db mmdebstrap
-  python3-pyatspi at-spi2-core dbus-x11 qmlscene
+  python3-pyatspi at-spi2-core dbus-x11
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox
 )
 
@@ -35,7 +52,8 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S "$project_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" ${CMAKE_ARGS:-}
+cmake -S "$project_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
+  -DDRENVIK_QT="$DRENVIK_QT" ${CMAKE_ARGS:-}
 cmake --build "$build_dir" --parallel "$(nproc)"
 
 # Qt wants a private runtime folder; give it one so that it says nothing.

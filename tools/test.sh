@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the whole test suite headless under Xvfb; as root,
 # installs the package on clean Debian 12 and 13 systems and starts it there
-# (tools/check-clean-install.sh; CLEAN_INSTALL=0 leaves it out); then runs the
-# suite again with AddressSanitizer and UndefinedBehaviorSanitizer
-# (tools/test-sanitizers.sh; SANITIZERS=0 leaves it out).
+# (tools/check-clean-install.sh; CLEAN_INSTALL=0 leaves it out) and runs the
+# suite built with Qt 6 in a clean Debian 13 system (tools/test-qt6.sh; QT6=0
+# leaves it out); then runs the suite again with AddressSanitizer and
+# UndefinedBehaviorSanitizer (tools/test-sanitizers.sh; SANITIZERS=0 leaves it
+# out).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
@@ -13,6 +15,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 # systems and started there from the menu.
 if [ "$(id -u)" -eq 0 ] && [ "${CLEAN_INSTALL:-1}" != 0 ]; then
   "$project_dir/tools/check-clean-install.sh"
+fi
+if [ "$(id -u)" -eq 0 ] && [ "${QT6:-1}" != 0 ]; then
+  "$project_dir/tools/test-qt6.sh" "$@"
 fi
 
 if [ "${SANITIZERS:-1}" != 0 ]; then

@@ -25,6 +25,13 @@ class Failure(Exception):
     pass
 
 
+def role_name(node):
+    """The role's name as Debian 12's AT-SPI gives it: later ones call a push
+    button a "button"."""
+    name = node.getRoleName()
+    return "push button" if name == "button" else name
+
+
 def wait_for(what, condition):
     """Polls the condition, pumping the client's events, until it holds."""
     deadline = time.time() + PATIENCE
@@ -57,7 +64,7 @@ def actions(node):
 def do(node, name="Press"):
     names = actions(node)
     if name not in names:
-        raise Failure("%s %r offers no %s, only %s" % (node.getRoleName(), node.name, name, names))
+        raise Failure("%s %r offers no %s, only %s" % (role_name(node), node.name, name, names))
     node.queryAction().doAction(names.index(name))
 
 
@@ -94,7 +101,7 @@ class Program:
 
     def find(self, start, role=None, root=None):
         for node in walk(root or self.app):
-            if node.name.startswith(start) and (role is None or node.getRoleName() == role):
+            if node.name.startswith(start) and (role is None or role_name(node) == role):
                 return node
         return None
 

@@ -17,8 +17,15 @@ def main():
     debug.debugLevel = debug.LEVEL_INFO
     debug.debugFile = open(log, "w", buffering=1)
     from orca import orca
-    orca.getSettingsManager().activate(prefs, {})
-    sys.path.insert(0, orca.getSettingsManager().getPrefsDir())
+    if hasattr(orca, "getSettingsManager"):  # Orca 43, Debian 12's
+        manager = orca.getSettingsManager()
+        manager.activate(prefs, {})
+        sys.path.insert(0, manager.getPrefsDir())
+    else:  # later ones
+        from orca import settings_manager
+        manager = settings_manager.get_manager()
+        manager.activate(prefs, {})
+        sys.path.insert(0, manager.get_prefs_dir())
     return orca.main()
 
 
