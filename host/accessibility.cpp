@@ -117,7 +117,9 @@ class PanelButtonAccessible : public ItemAccessible, public QAccessibleActionInt
 // slider itself holds scene pixels): the properties accessibleValue,
 // accessibleMinimum, accessibleMaximum and accessibleStep, and the functions
 // setAccessibleValue(value), accessibleIncreaseAction() and
-// accessibleDecreaseAction().
+// accessibleDecreaseAction(); from Qt 6.8 on also the value as text,
+// accessibleValueText, as the object attribute "valuetext" (a screen reader
+// that reads no such text rounds the number to whole centimetres).
 bool isSpokenSlider(QObject *object)
 {
     return object && object->inherits("QQuickSlider") &&
@@ -126,6 +128,9 @@ bool isSpokenSlider(QObject *object)
 
 class SliderAccessible : public ItemAccessible,
                          public QAccessibleValueInterface,
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+                         public QAccessibleAttributesInterface,
+#endif
                          public QAccessibleActionInterface
 {
   public:
@@ -137,20 +142,57 @@ class SliderAccessible : public ItemAccessible,
             return static_cast<QAccessibleValueInterface *>(this);
         if (type == QAccessible::ActionInterface)
             return static_cast<QAccessibleActionInterface *>(this);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (type == QAccessible::AttributesInterface)
+            return static_cast<QAccessibleAttributesInterface *>(this);
+#endif
         return nullptr;
     }
 
-    QAccessible::Role role() const override { return QAccessible::Slider; }
-    QVariant currentValue() const override { return object()->property("accessibleValue"); }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QList<QAccessible::Attribute> attributeKeys() const override
+    {
+        return {QAccessible::Attribute::Custom};
+    }
+    QVariant attributeValue(QAccessible::Attribute key) const override
+    {
+        if (key != QAccessible::Attribute::Custom)
+            return {};
+        const QHash<QString, QString> custom{
+            {QStringLiteral("valuetext"), object()->property("accessibleValueText").toString()}};
+        return QVariant::fromValue(custom);
+    }
+#endif
+
+    QAccessible::Role role() const override
+    {
+        return QAccessible::Slider;
+    }
+    QVariant currentValue() const override
+    {
+        return object()->property("accessibleValue");
+    }
     void setCurrentValue(const QVariant &value) override
     {
         QMetaObject::invokeMethod(object(), "setAccessibleValue", Q_ARG(QVariant, value));
     }
-    QVariant maximumValue() const override { return object()->property("accessibleMaximum"); }
-    QVariant minimumValue() const override { return object()->property("accessibleMinimum"); }
-    QVariant minimumStepSize() const override { return object()->property("accessibleStep"); }
+    QVariant maximumValue() const override
+    {
+        return object()->property("accessibleMaximum");
+    }
+    QVariant minimumValue() const override
+    {
+        return object()->property("accessibleMinimum");
+    }
+    QVariant minimumStepSize() const override
+    {
+        return object()->property("accessibleStep");
+    }
 
-    QStringList actionNames() const override { return {increaseAction(), decreaseAction()}; }
+    QStringList actionNames() const override
+    {
+        return {increaseAction(), decreaseAction()};
+    }
     void doAction(const QString &action) override
     {
         if (action == increaseAction())
@@ -158,7 +200,10 @@ class SliderAccessible : public ItemAccessible,
         else if (action == decreaseAction())
             call("accessibleDecreaseAction");
     }
-    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+    QStringList keyBindingsForAction(const QString &) const override
+    {
+        return {};
+    }
 };
 
 QAccessibleInterface *documentItemFactory(const QString &, QObject *object)

@@ -27,6 +27,14 @@ ApplicationWindow {
     // The control the keyboard was last on, where Tab goes on from when the
     // focus was taken from it (Start greyed out at the end of a run)
     property Item keyboardPlace: null
+    // How the program is worked from the keyboard, as a screen reader tells it
+    readonly property string keyboardWay: qsTr("From the keyboard: Tab goes through the loads, the ruler, "
+                                               + "the buttons and the slider, Shift+Tab back. Space or "
+                                               + "Enter hangs a load from the shelf on the thread or takes "
+                                               + "the lowest one off, puts the ruler beside the thread, or "
+                                               + "presses a button. On the slider the arrow keys move the "
+                                               + "cylinders by 1 cm, Page Up and Page Down by 5 cm, Home "
+                                               + "and End to the ends.")
 
     readonly property var loads: [load0, load1, load2, load3, load4]
     readonly property var loadAreas: [load0mousearea, load1mousearea, load2mousearea,
@@ -504,9 +512,6 @@ ApplicationWindow {
         y: 0
         width: parent.width
         height: parent.height
-        // Holds the keyboard focus while no control has it, so that Tab,
-        // Space and Enter reach the window's own order from anywhere
-        focus: true
         Keys.onTabPressed: function (event) {
             moveKeyboardFocus(event.modifiers & Qt.ShiftModifier ? -1 : 1)
         }
@@ -526,6 +531,20 @@ ApplicationWindow {
         Component.onCompleted: arrangeloads()
         // The boundary of the pendulum zone moves with the scene's width
         onWidthChanged: loads.forEach(function (load) { load.updatePlace() })
+
+        // Where the keyboard is while no control has it, from the start on:
+        // Tab, Space and Enter go on from here to the scene's own order. A
+        // screen reader finds the focus here when the window opens and tells
+        // the keyboard's way; one that found none would take the first Tab
+        // for the key alone. Nothing drawn.
+        Item {
+            id: keyboardHome
+            anchors.fill: parent
+            focus: true
+            Accessible.role: Accessible.Pane
+            Accessible.name: qsTr("Experiment")
+            Accessible.description: qsTr("Tab goes to the loads, the ruler, the buttons and the slider.")
+        }
 
         // Shelf with its glow: a grey rectangular glow of radius 10 and spread
         // 0.2 around the shelf's edges, drawn once into a picture
@@ -696,6 +715,9 @@ ApplicationWindow {
                     readonly property real accessibleMinimum: from / 3
                     readonly property real accessibleMaximum: to / 3
                     readonly property real accessibleStep: 0.01
+                    // The same as a screen reader says it, as the read-out
+                    // shows it: readers that round the number read this
+                    readonly property string accessibleValueText: cylinderpositionvalue.text
 
                     // A value that is no number leaves the cylinders where they are
                     function setAccessibleValue(centimetres) {
@@ -792,12 +814,7 @@ ApplicationWindow {
                                         instructionsBox.height - title.height - parent.spacing)
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
-                        Accessible.description: qsTr("From the keyboard: Tab goes through the loads, the ruler, the "
-                                                     + "buttons and the slider, Shift+Tab back. Space or Enter "
-                                                     + "hangs a load from the shelf on the thread or takes the lowest "
-                                                     + "one off, puts the ruler beside the thread, or presses a "
-                                                     + "button. On the slider the arrow keys move the cylinders by "
-                                                     + "1 cm, Page Up and Page Down by 5 cm, Home and End to the ends.")
+                        Accessible.description: keyboardWay
                         text: qsTr("1. Drag and hang 50g loads to the hook fixed bottom end of the thread. \n\n"
                                    + "2. Drag the wooden ruler to the appropriate location.\n\n"
                                    + "3. Adjust moment of inertia of the pendulum by changing cylinder location\n\n"

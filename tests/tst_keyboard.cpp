@@ -78,7 +78,7 @@ void KeyboardTest::init()
 void KeyboardTest::nothingHasTheKeyboardAtStart()
 {
     QCOMPARE(p.focused(), QString());
-    QVERIFY(p.truth("appwindow.activeFocusItem === root"));
+    QVERIFY(p.truth("appwindow.activeFocusItem === keyboardHome"));
     // Tab first reaches the first load on the shelf.
     p.key(Qt::Key_Tab);
     QCOMPARE(p.focused(), QStringLiteral("load0"));

@@ -184,10 +184,11 @@ void SceneTest::windowAndStacking()
     QCOMPARE(p.text("appwindow.title"), QStringLiteral("Drenvik Pendulum"));
     QVERIFY(p.window()->isVisible());
     QCOMPARE(p.window()->size(), QSize(1000, 700));
-    // Back to front: root's children, then the hook over everything.
+    // Back to front: root's children (first where the keyboard is while no
+    // control has it, which draws nothing), then the hook over everything.
     const QStringList order = {
-        "effect",          "shelf", "pendulum", "ruler", "thread", "brake_right_shoe",
-        "brake_left_shoe", "load0", "load1",    "load2", "load3",  "load4"};
+        "keyboardHome",    "effect", "shelf", "pendulum", "ruler", "thread", "brake_right_shoe",
+        "brake_left_shoe", "load0",  "load1", "load2",    "load3", "load4"};
     QQuickItem *root = p.item("root");
     const QList<QQuickItem *> children = root->childItems();
     int last = -1;
@@ -197,7 +198,9 @@ void SceneTest::windowAndStacking()
         last = at;
     }
     QCOMPARE(children.size(), order.size() + 1); // and the panel, right after the shelf
-    QCOMPARE(children.at(2)->x(), 500.0);
+    QCOMPARE(children.at(3)->x(), 500.0);
+    QQuickItem *home = p.item("keyboardHome");
+    QVERIFY(home->childItems().isEmpty() && !home->flags().testFlag(QQuickItem::ItemHasContents));
     // The hook over everything drawn; after it only the run notice, for a
     // screen reader, which draws nothing.
     const QList<QQuickItem *> content = p.item("appwindow.contentItem")->childItems();

@@ -16,20 +16,17 @@ import tempfile
 import time
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Atspi, GLib
 
 PATIENCE = 60  # seconds: what a slow, busy machine needs at most
+
+# The name this system's AT-SPI gives a push button's role, which Orca also
+# speaks: "push button" on Debian 12, "button" on later systems.
+BUTTON = Atspi.role_get_name(Atspi.Role.PUSH_BUTTON)
 
 
 class Failure(Exception):
     pass
-
-
-def role_name(node):
-    """The role's name as Debian 12's AT-SPI gives it: later ones call a push
-    button a "button"."""
-    name = node.getRoleName()
-    return "push button" if name == "button" else name
 
 
 def wait_for(what, condition):
@@ -64,7 +61,7 @@ def actions(node):
 def do(node, name="Press"):
     names = actions(node)
     if name not in names:
-        raise Failure("%s %r offers no %s, only %s" % (role_name(node), node.name, name, names))
+        raise Failure("%s %r offers no %s, only %s" % (node.getRoleName(), node.name, name, names))
     node.queryAction().doAction(names.index(name))
 
 
@@ -101,7 +98,7 @@ class Program:
 
     def find(self, start, role=None, root=None):
         for node in walk(root or self.app):
-            if node.name.startswith(start) and (role is None or role_name(node) == role):
+            if node.name.startswith(start) and (role is None or node.getRoleName() == role):
                 return node
         return None
 
@@ -119,10 +116,11 @@ class Program:
 def check_tree(p):
     # Every control: role, name (the start), what it offers, and its states.
     rows = [
-        ("push button", "Start", ["Press"], {"enabled", "sensitive", "showing"}),
-        ("push button", "Reset", ["Press"], {"enabled", "sensitive"}),
-        ("push button", "Quit", ["Press"], {"enabled", "sensitive"}),
-        ("push button", "Help", ["Press"], {"enabled", "sensitive"}),
+        (BUTTON, "Start", ["Press"], {"enabled", "sensitive", "showing"}),
+        (BUTTON, "Reset", ["Press"], {"enabled", "sensitive"}),
+        (BUTTON, "Quit", ["Press"], {"enabled", "sensitive"}),
+        (BUTTON, "Help", ["Press"], {"enabled", "sensitive"}),
+        ("panel", "Experiment", [], set()),
         ("label", "Timer (sec):", [], set()),
         ("label", "Stopwatch: 0.0 seconds", [], set()),
         ("label", "Cylinder location:", [], set()),
@@ -130,17 +128,17 @@ def check_tree(p):
         ("label", "16.67cm", [], set()),
         ("label", "Instuctions:", [], set()),
         ("label", "1. Drag and hang 50g loads", [], set()),
-        ("push button", "About the Software", ["Press"], {"enabled"}),
+        (BUTTON, "About the Software", ["Press"], {"enabled"}),
         ("image", "Rotating cross", [], set()),
         ("image", "Wooden ruler, 170 cm", ["Press"], {"focusable"}),
-        ("push button", "50 g load, on the shelf", ["Press"], {"enabled", "focusable"}),
+        (BUTTON, "50 g load, on the shelf", ["Press"], {"enabled", "focusable"}),
         ("label", "Hook: the loads have fallen 0.0 cm", [], set()),
         ("image", "The pendulum apparatus", [], set()),
         ("label", "Drenvik Pendulum 1.1", [], set()),
         ("link", "https://www.drenvik.example", ["Press"], set()),
         ("label", " Built on September 2020", [], set()),
         ("label", "This software is provided AS IS", [], set()),
-        ("push button", "Ok", ["Press"], set()),
+        (BUTTON, "Ok", ["Press"], set()),
     ]
     for role, name, offered, wanted in rows:
         node = p.get(name, role)
@@ -169,7 +167,7 @@ def experiment(p):
     pyatspi.Registry.registerEventListener(
         lambda e: changes.append(e) if e.host_application == p.app else None,
         "object:property-change:accessible-name", "object:property-change:accessible-description")
-    start = p.get("Start", "push button")
+    start = p.get("Start", BUTTON)
 
     # Two loads onto the hook, each below the one before.
     first, second = p.loads()[0], p.loads()[1]
@@ -205,7 +203,7 @@ def experiment(p):
     print("run: %s" % notice.name)
 
     # Reset clears the stopwatch and brings the loads up; they stay hung.
-    do(p.get("Reset", "push button"))
+    do(p.get("Reset", BUTTON))
     wait_for("the stopwatch cleared", lambda: watch.name == "Stopwatch: 0.0 seconds")
     wait_for("Start pressable again", lambda: "sensitive" in states(start))
     p.get("Hook: the loads have fallen 0.0 cm", "label")
@@ -239,13 +237,13 @@ def experiment(p):
         raise Failure("the slider went past its end: %s" % value.currentValue)
 
     # The About window, its link, and Help.
-    do(p.get("About the Software", "push button"))
+    do(p.get("About the Software", BUTTON))
     about = wait_for("the About window", lambda: p.frame("About"))
     wait_for("the About window shown", lambda: "showing" in states(about))
     do(p.get("https://www.drenvik.example", "link", about))
-    do(p.get("Ok", "push button", about))
+    do(p.get("Ok", BUTTON, about))
     wait_for("the About window closed", lambda: "showing" not in states(about))
-    do(p.get("Help", "push button"))
+    do(p.get("Help", BUTTON))
     wait_for("the maker's site and the lab sheet opened", lambda: len(p.addresses()) == 2)
     site, sheet = p.addresses()
     if site != "https://www.drenvik.example" or not sheet.startswith("file:///") \
@@ -254,7 +252,7 @@ def experiment(p):
 
     text_changes_carry_the_text(changes)
 
-    do(p.get("Quit", "push button"))
+    do(p.get("Quit", BUTTON))
     status = p.process.wait(PATIENCE)
     printed = p.process.stdout.read().decode()
     if status != 0 or printed:

@@ -20,9 +20,13 @@ import tempfile
 import time
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Atspi, GLib
 
 PATIENCE = 60  # seconds: what a slow, busy machine needs at most
+
+# The name this system's AT-SPI gives a push button's role, which Orca also
+# speaks: "push button" on Debian 12, "button" on later systems.
+BUTTON = Atspi.role_get_name(Atspi.Role.PUSH_BUTTON)
 
 
 class Failure(Exception):
@@ -50,6 +54,10 @@ class ScreenReader:
     """What the screen reader has said, read from its log as it grows."""
 
     UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*\{", re.S)
+    # Orca's own bookkeeping, not a failure on the program's event: Debian
+    # 13's Orca logs it when the main window goes inactive as the About window
+    # opens, as with any program's second window.
+    BOOKKEEPING = (" - ERROR: Active script is None",)
 
     def __init__(self, log):
         self.log = open(log, encoding="utf-8", errors="replace")
@@ -66,7 +74,8 @@ class ScreenReader:
             return
         *lines, self.line = (self.line + text).split("\n")
         if self.watching:
-            self.errors += [line for line in lines if " - ERROR: " in line]
+            self.errors += [line for line in lines if " - ERROR: " in line
+                            and not any(entry in line for entry in self.BOOKKEEPING)]
         # An utterance may span lines.
         self.pending += text
         end = 0
@@ -94,7 +103,10 @@ class ScreenReader:
             heard = self.since_mark()
             if until:
                 return until(heard) and heard
-            return all(any(p in u for u in heard) for p in phrases) and heard
+            # A phrase may span utterances: later Orcas say a role apart from
+            # its text ("notification", then the text).
+            spoken = " ".join(heard)
+            return all(p in spoken for p in phrases) and heard
         try:
             heard = wait_for("hear %r" % (phrases,), said)
         except Failure as failure:
@@ -144,11 +156,17 @@ def key(name):
     subprocess.run(["xdotool", "key", name], check=True)
 
 
+def is_echo(utterance):
+    """Whether Orca said a key's name: Debian 12's Orca ends it with a space,
+    later ones say the name alone ("tab"; for Shift+Tab "left shift")."""
+    return utterance.endswith(" ") or utterance.split(" ")[-1] in ("tab", "shift")
+
+
 def after_echo(heard):
-    """What was said after the echo of the last key: the echo ends in a space;
-    the name of the control that the key moved to follows it."""
-    echoes = [i for i, u in enumerate(heard) if u.endswith(" ")]
-    return [u for u in heard[echoes[-1] + 1:] if not u.endswith(" ")] if echoes else []
+    """What was said after the echo of the last key; the name of the control
+    that the key moved to follows it."""
+    echoes = [i for i, u in enumerate(heard) if is_echo(u)]
+    return [u for u in heard[echoes[-1] + 1:] if not is_echo(u)] if echoes else []
 
 
 class Student:
@@ -172,13 +190,14 @@ class Student:
 
 def experiment(reader, p):
     s = Student(reader, p)
-    reader.listen("Drenvik Pendulum frame")
+    # Where the keyboard is when the window opens, before the first Tab.
+    reader.listen("Experiment")
     reader.watch_errors()
 
     # Two loads from the shelf onto the hook, each confirmed.
-    s.press("Tab", "50 g load, on the shelf push button")
+    s.press("Tab", "50 g load, on the shelf " + BUTTON)
     s.press("space", "50 g load, hanging, 1 from the hook")
-    s.press("Tab", "50 g load, on the shelf push button")
+    s.press("Tab", "50 g load, on the shelf " + BUTTON)
     s.press("space", "50 g load, hanging, 2 from the hook")
 
     # The ruler beside the loads.
@@ -186,13 +205,13 @@ def experiment(reader, p):
     s.press("space", "Wooden ruler, 170 cm, beside the loads")
 
     # The run, heard to its end without asking; the keyboard goes on to Reset.
-    s.press("Tab", "Start push button")
+    s.press("Tab", "Start " + BUTTON)
     started = time.time()
     s.press("space", "Stop")
     during = reader.listen("notification Stopped at 4.2 seconds; the loads have fallen 101.3 cm.",
-                           "Reset push button")
+                           "Reset " + BUTTON)
     chatter = [u for u in during
-               if not any(x in u for x in ("notification", "Reset push button", "Turns the cross"))]
+               if not any(x in u for x in ("notification", "Reset " + BUTTON, "Turns the cross"))]
     # At most about one utterance a simulated second (the run lasts 4.25).
     if len(chatter) > 5:
         raise Failure("the run said too much: %r" % during)
@@ -200,7 +219,7 @@ def experiment(reader, p):
 
     # Reset, heard; the second run, heard.
     s.press("space", "Ready for the next run")
-    s.press("shift+Tab", "Resume push button")
+    s.press("shift+Tab", "Resume " + BUTTON)
     s.press("space", "Stop")
     reader.listen("notification Stopped at 4.2 seconds; the loads have fallen 101.3 cm.")
 
@@ -209,7 +228,7 @@ def experiment(reader, p):
     s.press("space", "50 g load, on the shelf")
     s.press("shift+Tab", "50 g load, hanging, 1 from the hook")
     # It is locked until the next housekeeping tick, as a dragged one is.
-    wait_for("the last load free", lambda: p.find("50 g load, hanging, 1", "push button"))
+    wait_for("the last load free", lambda: p.find("50 g load, hanging, 1", BUTTON))
     s.press("space", "50 g load, on the shelf")
 
     # The cylinders: to the ends, by a centimetre and by five.
@@ -224,14 +243,14 @@ def experiment(reader, p):
 
     # About: read as it opens; Escape, Enter and Space close it, and the
     # keyboard is back on the About button.
-    s.press("Tab", "About the Software push button")
+    s.press("Tab", "About the Software " + BUTTON)
     for opening, closing in (("space", "Escape"), ("Return", "Return"), ("space", "space")):
         s.press(opening, "About Drenvik Pendulum dialog Drenvik Pendulum 1.1",
-                "This software is provided AS IS", "Ok push button")
-        s.press(closing, "About the Software push button")
+                "This software is provided AS IS", "Ok " + BUTTON)
+        s.press(closing, "About the Software " + BUTTON)
 
     # Help opens the lab sheet in the browser.
-    s.tab_to("Help push button")
+    s.tab_to("Help " + BUTTON)
     key("space")
     wait_for("the lab sheet opened", lambda: p.addresses())
     sheet = p.addresses()
@@ -239,7 +258,7 @@ def experiment(reader, p):
         raise Failure("Help opened %s" % sheet)
 
     # Quit.
-    s.tab_to("Quit push button")
+    s.tab_to("Quit " + BUTTON)
     key("space")
     status = p.process.wait(PATIENCE)
     printed = p.process.stdout.read().decode()
