@@ -126,30 +126,19 @@ bool isSpokenSlider(QObject *object)
            object->metaObject()->indexOfProperty("accessibleValue") >= 0;
 }
 
-class SliderAccessible : public ItemAccessible,
-                         public QAccessibleValueInterface,
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-                         public QAccessibleAttributesInterface,
-#endif
-                         public QAccessibleActionInterface
+// The slider's value as text, the object attribute "valuetext"
+class ValueText : public QAccessibleAttributesInterface
 {
   public:
-    using ItemAccessible::ItemAccessible;
+    explicit ValueText(const QObject *slider) : m_slider(slider) {}
 
-    void *interface_cast(QAccessible::InterfaceType type) override
+    void *valueTextCast(QAccessible::InterfaceType type)
     {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface *>(this);
-        if (type == QAccessible::ActionInterface)
-            return static_cast<QAccessibleActionInterface *>(this);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-        if (type == QAccessible::AttributesInterface)
-            return static_cast<QAccessibleAttributesInterface *>(this);
-#endif
-        return nullptr;
+        return type == QAccessible::AttributesInterface
+                   ? static_cast<QAccessibleAttributesInterface *>(this)
+                   : nullptr;
     }
-
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QList<QAccessible::Attribute> attributeKeys() const override
     {
         return {QAccessible::Attribute::Custom};
@@ -159,40 +148,52 @@ class SliderAccessible : public ItemAccessible,
         if (key != QAccessible::Attribute::Custom)
             return {};
         const QHash<QString, QString> custom{
-            {QStringLiteral("valuetext"), object()->property("accessibleValueText").toString()}};
+            {QStringLiteral("valuetext"), m_slider->property("accessibleValueText").toString()}};
         return QVariant::fromValue(custom);
     }
+
+  private:
+    const QObject *m_slider;
+};
+#else
+// Qt before 6.8 gives a screen reader no object attributes
+class ValueText
+{
+  public:
+    explicit ValueText(const QObject *) {}
+
+    void *valueTextCast(QAccessible::InterfaceType) { return nullptr; }
+};
 #endif
 
-    QAccessible::Role role() const override
+class SliderAccessible : public ItemAccessible,
+                         public QAccessibleValueInterface,
+                         public ValueText,
+                         public QAccessibleActionInterface
+{
+  public:
+    explicit SliderAccessible(QQuickItem *slider) : ItemAccessible(slider), ValueText(slider) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
     {
-        return QAccessible::Slider;
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        if (type == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface *>(this);
+        return valueTextCast(type);
     }
-    QVariant currentValue() const override
-    {
-        return object()->property("accessibleValue");
-    }
+
+    QAccessible::Role role() const override { return QAccessible::Slider; }
+    QVariant currentValue() const override { return object()->property("accessibleValue"); }
     void setCurrentValue(const QVariant &value) override
     {
         QMetaObject::invokeMethod(object(), "setAccessibleValue", Q_ARG(QVariant, value));
     }
-    QVariant maximumValue() const override
-    {
-        return object()->property("accessibleMaximum");
-    }
-    QVariant minimumValue() const override
-    {
-        return object()->property("accessibleMinimum");
-    }
-    QVariant minimumStepSize() const override
-    {
-        return object()->property("accessibleStep");
-    }
+    QVariant maximumValue() const override { return object()->property("accessibleMaximum"); }
+    QVariant minimumValue() const override { return object()->property("accessibleMinimum"); }
+    QVariant minimumStepSize() const override { return object()->property("accessibleStep"); }
 
-    QStringList actionNames() const override
-    {
-        return {increaseAction(), decreaseAction()};
-    }
+    QStringList actionNames() const override { return {increaseAction(), decreaseAction()}; }
     void doAction(const QString &action) override
     {
         if (action == increaseAction())
@@ -200,10 +201,7 @@ class SliderAccessible : public ItemAccessible,
         else if (action == decreaseAction())
             call("accessibleDecreaseAction");
     }
-    QStringList keyBindingsForAction(const QString &) const override
-    {
-        return {};
-    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
 };
 
 QAccessibleInterface *documentItemFactory(const QString &, QObject *object)

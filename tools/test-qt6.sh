@@ -50,13 +50,10 @@ chroot "$root" env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/
 qt=$(chroot "$root" dpkg-query -W -f='${Version}' libqt6qml6)
 echo "-- Debian $suite, Qt $qt: the suite"
 
-# All but the sources' layout, which the project checks with Debian 12's
-# clang-format, the same for either Qt; Debian 13's lays some lines out
-# otherwise.
 chroot "$root" env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
   LANG=C.UTF-8 DISPLAY="$DISPLAY" XDG_RUNTIME_DIR=/tmp/runtime \
   bash -c 'mkdir -p -m 700 /tmp/runtime && cd /build &&
-           ctest --output-on-failure --timeout 600 -E "^clang-format$" "$@"' ctest "$@"
+           ctest --output-on-failure --timeout 600 "$@"' ctest "$@"
 
 # The Qt 6 package, installed on clean Debian 13, testing and unstable systems
 # and started there from the menu (CLEAN_INSTALL=0 leaves it out).

@@ -22,7 +22,17 @@ cleanup() {
     kill "${pids[i]}" 2>/dev/null || true
   done
   [ -z "${DBUS_SESSION_BUS_PID:-}" ] || kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true
-  rm -rf "$work"
+  for _ in $(seq 100); do
+    kill -0 "${pids[@]}" 2>/dev/null || break
+    sleep 0.1
+  done
+  # What the session's own helpers (the speech modules, the registry) write
+  # as they end may come while the folder goes: try again until it is gone.
+  for _ in $(seq 100); do
+    rm -rf "$work" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  echo "session: could not remove $work" >&2
 }
 trap cleanup EXIT
 
