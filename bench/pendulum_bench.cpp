@@ -188,19 +188,6 @@ void hangFive(Pendulum &p)
         p.dragLoadTo(i, QPointF(150, 480));
 }
 
-// A figure of /proc/PID/smaps_rollup in MiB, such as "Pss".
-double rollupMiB(qint64 pid, const char *field)
-{
-    QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
-    if (!rollup.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray key = QByteArray(field) + ':';
-    for (const QByteArray &line : rollup.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(key.size()).trimmed().split(' ').first().toDouble() / 1024;
-    return 0;
-}
-
 // The processor time a process has had so far, in seconds.
 double processCpuSeconds(qint64 pid)
 {
@@ -249,7 +236,7 @@ int measureClass(int instances)
     QTest::qWait(3000); // every instance settled
     std::vector<double> pss;
     for (const auto &process : processes)
-        pss.push_back(rollupMiB(process->processId(), "Pss"));
+        pss.push_back(processRollupMiB("Pss", process->processId()));
     const double stretch = 10; // seconds: long enough for every run to end
     double before = totalCpuSeconds(processes);
     QTest::qWait(int(stretch * 1000));

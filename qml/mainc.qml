@@ -27,14 +27,6 @@ ApplicationWindow {
     // The control the keyboard was last on, where Tab goes on from when the
     // focus was taken from it (Start greyed out at the end of a run)
     property Item keyboardPlace: null
-    // How the program is worked from the keyboard, as a screen reader tells it
-    readonly property string keyboardWay: qsTr("From the keyboard: Tab goes through the loads, the ruler, "
-                                               + "the buttons and the slider, Shift+Tab back. Space or "
-                                               + "Enter hangs a load from the shelf on the thread or takes "
-                                               + "the lowest one off, puts the ruler beside the thread, or "
-                                               + "presses a button. On the slider the arrow keys move the "
-                                               + "cylinders by 1 cm, Page Up and Page Down by 5 cm, Home "
-                                               + "and End to the ends.")
 
     readonly property var loads: [load0, load1, load2, load3, load4]
     readonly property var loadAreas: [load0mousearea, load1mousearea, load2mousearea,
@@ -814,7 +806,12 @@ ApplicationWindow {
                                         instructionsBox.height - title.height - parent.spacing)
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
-                        Accessible.description: keyboardWay
+                        Accessible.description: qsTr("From the keyboard: Tab goes through the loads, the ruler, the "
+                                                     + "buttons and the slider, Shift+Tab back. Space or Enter "
+                                                     + "hangs a load from the shelf on the thread or takes the lowest "
+                                                     + "one off, puts the ruler beside the thread, or presses a "
+                                                     + "button. On the slider the arrow keys move the cylinders by "
+                                                     + "1 cm, Page Up and Page Down by 5 cm, Home and End to the ends.")
                         text: qsTr("1. Drag and hang 50g loads to the hook fixed bottom end of the thread. \n\n"
                                    + "2. Drag the wooden ruler to the appropriate location.\n\n"
                                    + "3. Adjust moment of inertia of the pendulum by changing cylinder location\n\n"

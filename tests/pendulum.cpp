@@ -271,17 +271,31 @@ UrlSink::~UrlSink()
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }
 
-double processStatusMiB(const char *field, qint64 pid)
+namespace {
+// A figure of a /proc file of "Key:   value kB" lines, in MiB; 0 without it.
+double procFileMiB(const QString &path, const char *field)
 {
-    QFile status(pid ? QStringLiteral("/proc/%1/status").arg(pid)
-                     : QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
         return 0;
     const QByteArray key = QByteArray(field) + ':';
-    for (const QByteArray &line : status.readAll().split('\n'))
+    for (const QByteArray &line : file.readAll().split('\n'))
         if (line.startsWith(key))
             return line.mid(key.size()).trimmed().split(' ').first().toDouble() / 1024;
     return 0;
+}
+} // namespace
+
+double processStatusMiB(const char *field, qint64 pid)
+{
+    return procFileMiB(pid ? QStringLiteral("/proc/%1/status").arg(pid)
+                           : QStringLiteral("/proc/self/status"),
+                       field);
+}
+
+double processRollupMiB(const char *field, qint64 pid)
+{
+    return procFileMiB(QStringLiteral("/proc/%1/smaps_rollup").arg(pid), field);
 }
 
 void PendulumTest::init()

@@ -123,6 +123,8 @@ class UrlSink : public QObject
 // A figure of /proc/PID/status in MiB, such as "VmRSS" or "VmHWM"; 0 for
 // this process's own.
 double processStatusMiB(const char *field, qint64 pid = 0);
+// A figure of /proc/PID/smaps_rollup in MiB, such as "Pss".
+double processRollupMiB(const char *field, qint64 pid);
 
 // Base of every test of the document: a fresh program for each test function,
 // and a failure for any warning it printed.

@@ -81,18 +81,17 @@ deb=$(ls "$work"/drenvik-pendulum_*.deb)
 contents=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||' | sort)
 [ "$contents" = "$expected" ] || fail "package contents differ:"$'\n'"$contents"
 depends=$(dpkg-deb -f "$deb" Depends)
+version=$(dpkg-deb -f "$deb" Version)
 if [ "$qt" = 5 ]; then
   needs=(libqt5qml5 libqt5gui5 libqt5core5a libqt5quick5 qml-module-qtquick2
     qml-module-qtquick-window2 qml-module-qtquick-controls2 qml-module-qtquick-layouts
     qml-module-qtquick-templates2)
-  version=$(dpkg-deb -f "$deb" Version)
   [[ $version != *qt6* ]] || fail "the Qt 5 package is named as the Qt 6 one: $version"
   other='libqt6|qml6-module-'
 else
   needs=(libqt6qml6 libqt6gui6 libqt6core6t64 libqt6quick6 libqt6quickcontrols2-6
     qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-controls
     qml6-module-qtquick-layouts qml6-module-qtquick-templates qml6-module-qtqml-workerscript)
-  version=$(dpkg-deb -f "$deb" Version)
   [[ $version == *+qt6 ]] || fail "the Qt 6 package's version does not say so: $version"
   other='libqt5|qml-module-'
 fi
