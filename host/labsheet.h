@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pageopener.h"
+
 #include <QDir>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -23,9 +25,14 @@ inline QUrl labSheetUrl(const QString &programDir)
 }
 
 // Gives the document the address as its context property labSheetUrl, for
-// the program in that folder.
-inline void giveLabSheetUrl(QQmlEngine &engine, const QString &programDir)
+// the program in that folder, and pageOpener, which opens it through the
+// desktop's opener program (xdg-open), or through QDesktopServices when
+// launcher is empty.
+inline void giveLabSheetUrl(QQmlEngine &engine, const QString &programDir,
+                            const QString &launcher = QStringLiteral("xdg-open"))
 {
     engine.rootContext()->setContextProperty(QStringLiteral("labSheetUrl"),
                                              labSheetUrl(programDir).toString());
+    engine.rootContext()->setContextProperty(QStringLiteral("pageOpener"),
+                                             new drenvik::PageOpener(launcher, &engine));
 }

@@ -24,6 +24,25 @@ ApplicationWindow {
     property string secondFall: "0.0"
     property string notice: ""
     property bool noticeDue: false
+    // The result of the last run that ended, which F1 or R says again,
+    // whatever came after it
+    property string lastResult: ""
+    // Set while a cylinder move halts the run: its own notice, not the
+    // run's result, is told
+    property bool halting: false
+
+    // Whether the present measurement holds: the cross and the loads at rest
+    // when its stopwatch started from 0.0, and the same hanging mass since.
+    // A run after a cylinder move without Reset, or one whose mass changed,
+    // gives no measurement: it is shown and told until Reset.
+    property bool runFromRest: true
+    property real runMass: 0
+    property bool runMassChanged: false
+    readonly property bool runSpoilt: !runFromRest || runMassChanged
+    readonly property bool crossAtRest: root.alpha === 0 && mainTimer.omega === 0
+                                        && root.threadCurrentLengt === 0
+    // Where the lab sheet could be found when the browser could not open it
+    property string helpFailure: ""
     // The control the keyboard was last on, where Tab goes on from when the
     // focus was taken from it (Start greyed out at the end of a run)
     property Item keyboardPlace: null
@@ -60,10 +79,16 @@ ApplicationWindow {
         }
     }
 
+    // A load hangs when it is in the pendulum zone and not in the hand: only
+    // then does it pull on the thread and fall with it
+    function hangs(load) {
+        return inPendulumZone(load) && !load.held
+    }
+
     function countHangedLoads() {
         var count = 0
         for (var i = 0; i < 5; i++) {
-            if (inPendulumZone(loads[i]))
+            if (hangs(loads[i]))
                 count++
         }
         return count
@@ -90,14 +115,18 @@ ApplicationWindow {
         return inZone.length > 0 ? lowestOf(inZone) : null
     }
 
-    // Keeps only the lowest load in the pendulum zone removable, so loads come
-    // off in the reverse order of hanging. A load whose drag the lock cut short
-    // takes part wherever it was left, so it comes free once it is the lowest
-    // of them; the shelf's loads never do. With nothing in the zone, all five
-    // take part.
+    // Keeps only the lowest load removable, so loads come off in the reverse
+    // order of hanging; the shelf's loads are never locked. A load in the
+    // hand is left alone: it stays there until it is let go, and goes where
+    // a release puts it.
     function unlockLowest() {
-        var lowest = lowestInZone() || lowestOf(loads)
+        var free = loads.filter(function (load) { return !load.held })
+        if (free.length === 0)
+            return
+        var lowest = lowestOf(free)
         for (var j = 0; j < 5; j++) {
+            if (loads[j].held)
+                continue
             if (loads[j] === lowest)
                 loadAreas[j].enabled = true
             else if (inPendulumZone(loads[j]))
@@ -111,7 +140,7 @@ ApplicationWindow {
         var load = loads[i]
         var area = loadAreas[i]
         if (inPendulumZone(load)) {
-            area.myPosition = countHangedLoads()
+            area.myPosition = loads.filter(function (other) { return other !== load && hangs(other) }).length + 1
             load.onStack = true
             load.x = thread.x - load.width / 2
             load.y = Qt.binding(function () {
@@ -141,8 +170,60 @@ ApplicationWindow {
 
     // Stops the run: what a cylinder move does to the experiment
     function halt() {
+        halting = true
         mainTimer.running = false
+        halting = false
         startButton.text = "Start"
+    }
+
+    // A new measurement begins when the clock starts from 0.0: it holds only
+    // if the cross and the loads are at rest then
+    function beginMeasurement() {
+        runFromRest = crossAtRest
+        runMass = getTotalMass()
+        runMassChanged = false
+    }
+
+    // What the student hears, and reads in the stopwatch's and the hook's
+    // names, when a run has ended
+    function runResult() {
+        var result = qsTr("Stopped at %1 seconds; the loads have fallen %2 cm.").arg(watch.text).arg(fallText())
+        var mark = ruler.markNow()
+        if (mark !== "")
+            result += " " + qsTr("The ruler reads %1 cm at the upper load.").arg(mark)
+        if (runSpoilt)
+            result += " " + spoilage()
+        return result
+    }
+
+    // Why the present run gives no measurement, or ""
+    function spoilage() {
+        if (!runFromRest)
+            return qsTr("This run did not start from rest: the cylinders moved without Reset. Press Reset before the next measurement.")
+        if (runMassChanged)
+            return qsTr("The hanging load changed during this run. Press Reset before the next measurement.")
+        return ""
+    }
+
+    // F1 or R: the last run's result again, as long as the program runs
+    function repeatResult() {
+        notice = lastResult !== "" ? lastResult : qsTr("No run has ended yet.")
+        announceNotice()
+    }
+
+    // Help: the lab sheet in the desktop's browser; where the browser cannot
+    // be started, or says it failed, the window tells where the sheet is
+    function openHelp() {
+        helpFailure = ""
+        pageOpener.open(helpPageUrl)
+    }
+
+    function helpFailed(address) {
+        var url = address.indexOf("file:") === 0 ? decodeURIComponent(address.replace(/^file:\/\//, ""))
+                                                  : address
+        helpFailure = qsTr("The web browser could not open the lab sheet. It is on this computer at %1").arg(url)
+        notice = helpFailure
+        announceNotice()
     }
 
     function showTime() {
@@ -175,7 +256,6 @@ ApplicationWindow {
         ruler.x = Math.max(rulermouse.drag.minimumX, Math.min(rulermouse.drag.maximumX,
                                                               thread.x - load0.width / 2 - ruler.width))
         ruler.y = rulermouse.drag.minimumY
-        ruler.besideLoads = true
     }
 
     // The keyboard's way through the window, in reading order: the lowest load
@@ -230,7 +310,13 @@ ApplicationWindow {
         mainTimer.d_alpha = 0
         mainTimer.epsilon = 0
         mainTimer.omega = 0
+        runFromRest = true
+        runMassChanged = false
+        helpFailure = ""
         notice = qsTr("Ready for the next run: the stopwatch reads 0.0 seconds, the cross and the loads are back at the start.")
+        var mark = ruler.markNow()
+        if (mark !== "")
+            notice += " " + qsTr("The ruler reads %1 cm at the upper load.").arg(mark)
         Qt.callLater(announceNotice)
     }
 
@@ -355,6 +441,9 @@ ApplicationWindow {
 
         property int loadIndex
         property MouseArea grip: null
+        // The top edge of the golden block in load50g.png, below the ring: the
+        // line at which the lab sheet reads the ruler
+        readonly property int blockTop: 11
         readonly property bool held: grip !== null && grip.pressed
         readonly property bool locked: grip !== null && !grip.enabled
         readonly property bool hanging: inPendulumZone(load)
@@ -442,16 +531,10 @@ ApplicationWindow {
         drag.minimumY: 0
         drag.maximumY: root.height - parent.height
         onReleased: releaseLoad(loadIndex)
+        // A drag cut short (the pointer's grab lost to another window) ends
+        // as a release there would
+        onCanceled: releaseLoad(loadIndex)
         onMyPositionChanged: parent.updatePlace()
-        // A lock that comes while the load is held cancels the press: the load
-        // stays where the pointer left it. A MouseArea keeps a press through
-        // its own enabled flag, so the load item itself lets go of the pointer.
-        onEnabledChanged: {
-            if (!enabled && pressed) {
-                parent.enabled = false
-                parent.enabled = true
-            }
-        }
     }
 
     // One shoe of the brake: a red quarter arc facing the pulley from one side
@@ -520,6 +603,14 @@ ApplicationWindow {
             if (!event.isAutoRepeat)
                 pressFromKeyboard()
         }
+        // F1 or R says the last run's result again
+        Keys.onPressed: function (event) {
+            if ((event.key === Qt.Key_F1 || event.key === Qt.Key_R) && event.modifiers === Qt.NoModifier) {
+                if (!event.isAutoRepeat)
+                    repeatResult()
+                event.accepted = true
+            }
+        }
         Component.onCompleted: arrangeloads()
         // The boundary of the pendulum zone moves with the scene's width
         onWidthChanged: loads.forEach(function (load) { load.updatePlace() })
@@ -534,8 +625,9 @@ ApplicationWindow {
             anchors.fill: parent
             focus: true
             Accessible.role: Accessible.Pane
-            Accessible.name: qsTr("Experiment")
-            Accessible.description: qsTr("Tab goes to the loads, the ruler, the buttons and the slider.")
+            Accessible.name: qsTr("Drenvik Pendulum experiment")
+            Accessible.description: qsTr("Tab goes to the loads, the ruler, the buttons and the slider. "
+                                         + "F1 says the last run's result again.")
         }
 
         // Shelf with its glow: a grey rectangular glow of radius 10 and spread
@@ -571,6 +663,33 @@ ApplicationWindow {
             radius: 4
         }
 
+        // What the student must know before writing a number down: a run that
+        // gives no measurement, a lab sheet the browser could not open. Shown
+        // only then, in the free space above the shelf.
+        Rectangle {
+            id: warningBox
+            x: 390
+            y: 8
+            width: 590
+            height: warningText.implicitHeight
+            visible: warningText.text !== ""
+            color: "lightyellow"
+            border.color: "darkorange"
+            border.width: 2
+            radius: 6
+
+            Text {
+                id: warningText
+                width: parent.width
+                padding: 6
+                wrapMode: Text.Wrap
+                color: "darkred"
+                text: [runSpoilt ? spoilage() : "", helpFailure].filter(Boolean).join("\n")
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+        }
+
         // Control panel
         Column {
             x: 500
@@ -592,13 +711,24 @@ ApplicationWindow {
                         text: startButton.text
                     }
                     onActivated: {
-                        if (!mainTimer.running)
+                        if (!mainTimer.running) {
                             holdSpokenRun()
+                            ruler.heldMark = ruler.mark
+                            if (mainTimer.time === 0)
+                                beginMeasurement()
+                        }
                         mainTimer.running = !mainTimer.running
                         startButton.text = mainTimer.running ? "Stop " : "Resume "
+                        // Told after the caption: with nothing on the hook
+                        // the clock counts, but nothing moves
+                        if (mainTimer.running && getTotalMass() === 0) {
+                            notice = qsTr("No load hangs on the hook: the stopwatch counts, but nothing will turn or fall.")
+                            Qt.callLater(announceNotice)
+                        }
                     }
                     // Greyed out at the end of a run while the keyboard was
-                    // on it: the keyboard goes on to Reset
+                    // on it: the keyboard goes on to Reset, after the run's
+                    // result has been told
                     onEnabledChanged: {
                         if (!enabled && focus)
                             moveKeyboardFocus(1)
@@ -633,7 +763,7 @@ ApplicationWindow {
                         id: helpButtonText
                         text: parent.text
                     }
-                    onActivated: Qt.openUrlExternally(helpPageUrl)
+                    onActivated: openHelp()
                 }
             }
 
@@ -667,7 +797,9 @@ ApplicationWindow {
                         antialiasing: true
                         smooth: true
                         Accessible.role: Accessible.StaticText
-                        Accessible.name: qsTr("Stopwatch: %1 seconds").arg(spokenTime)
+                        Accessible.name: runSpoilt
+                                         ? qsTr("Stopwatch: %1 seconds. Not a measurement: press Reset.").arg(spokenTime)
+                                         : qsTr("Stopwatch: %1 seconds").arg(spokenTime)
 
                         Rectangle {
                             width: watchFrame.width
@@ -756,11 +888,18 @@ ApplicationWindow {
                         }
                     }
                     onValueChanged: {
+                        var wasRunning = mainTimer.running
                         halt()
                         pendulum.cylX = value
                         pendulum.requestPaint()
                         clearStopwatch()
                         cylinderpositionvalue.text = (value / 3).toFixed(2) + "cm"
+                        // The cross goes on from its angle and speed: the
+                        // next run is no measurement until Reset
+                        if (!crossAtRest)
+                            runFromRest = false
+                        if (wasRunning)
+                            notice = qsTr("Run stopped: the cylinders moved. Press Reset before the next measurement.")
                     }
 
                     FocusRing {}
@@ -928,8 +1067,25 @@ ApplicationWindow {
         Canvas {
             id: ruler
 
-            // Put beside the loads by its Press, until it is dragged again
-            property bool besideLoads: false
+            // Its marks, on its right edge, next to the hanging loads
+            readonly property bool besideLoads: Math.abs(x + width - (thread.x - load0.width / 2)) <= 15
+            // The mark level with the top of the upper hanging load's golden
+            // block, to the nearest centimetre, as the lab sheet reads it,
+            // while the ruler stands beside the loads; "" otherwise. During a
+            // run, the mark as the run started.
+            readonly property string mark: mainTimer.running ? heldMark : markNow()
+            property string heldMark: ""
+
+            function markNow() {
+                if (!besideLoads)
+                    return ""
+                var hanging = loads.filter(hangs)
+                if (hanging.length === 0)
+                    return ""
+                var upper = hanging.reduce(function (a, b) { return b.y < a.y ? b : a })
+                var level = upper.y + upper.blockTop - y
+                return level >= 0 && level <= height ? String(Math.round(level / 3)) : ""
+            }
 
             function keyboardPress() {
                 placeRulerBesideLoads()
@@ -943,8 +1099,9 @@ ApplicationWindow {
             smooth: true
             renderTarget: Canvas.Image
             Accessible.role: Accessible.Graphic
-            Accessible.name: besideLoads ? qsTr("Wooden ruler, 170 cm, beside the loads")
-                                         : qsTr("Wooden ruler, 170 cm")
+            Accessible.name: mark !== "" ? qsTr("Wooden ruler, 170 cm, beside the loads, %1 cm at the upper load").arg(mark)
+                           : besideLoads ? qsTr("Wooden ruler, 170 cm, beside the loads")
+                           : qsTr("Wooden ruler, 170 cm")
             Accessible.description: qsTr("Drag it beside the loads to read how far they fall; Press, Space "
                                          + "or Enter puts it there, left of the loads and as high as it goes")
             Accessible.focusable: true
@@ -983,10 +1140,6 @@ ApplicationWindow {
                 drag.maximumX: root.width / 2.5
                 drag.minimumY: root.height / 4
                 drag.maximumY: root.height * 4 / 5
-                drag.onActiveChanged: {
-                    if (drag.active)
-                        ruler.besideLoads = false
-                }
             }
 
             FocusRing {}
@@ -1080,7 +1233,9 @@ ApplicationWindow {
         width: 10
         height: 10
         Accessible.role: Accessible.StaticText
-        Accessible.name: qsTr("Hook: the loads have fallen %1 cm").arg(spokenFall)
+        Accessible.name: runSpoilt
+                         ? qsTr("Hook: the loads have fallen %1 cm. Not a measurement: press Reset.").arg(spokenFall)
+                         : qsTr("Hook: the loads have fallen %1 cm").arg(spokenFall)
         radius: 5
         color: "lightblue"
         border.color: "black"
@@ -1094,6 +1249,14 @@ ApplicationWindow {
         visible: noticeDue && notice !== ""
         Accessible.role: Accessible.Notification
         Accessible.name: notice
+    }
+
+    // Help's page, when the desktop could not open it
+    Connections {
+        target: pageOpener
+        function onFailed(address) {
+            helpFailed(address)
+        }
     }
 
     // Housekeeping: the lowest-load lock and the brake, twice a second
@@ -1134,16 +1297,26 @@ ApplicationWindow {
         interval: 50
         running: false
         repeat: true
+        // The result is told at once, before the keyboard moves on at the end
+        // of a run; a cylinder move that halts the run tells its own notice
         onRunningChanged: {
             noticeDue = false
-            notice = running ? "" : qsTr("Stopped at %1 seconds; the loads have fallen %2 cm.")
-                                    .arg(watch.text).arg(fallText())
-            if (!running)
+            if (running) {
+                notice = ""
+                return
+            }
+            lastResult = runResult()
+            notice = lastResult
+            if (halting)
                 Qt.callLater(announceNotice)
+            else
+                announceNotice()
         }
         onTriggered: {
             time = time + dt
             var e = getEpsilon()
+            if (!runMassChanged && m_0 !== runMass)
+                runMassChanged = true
             d_omega = (180 / Math.PI) * e * dt
             omega = omega + d_omega
             d_alpha = (omega + d_omega / 2) * dt

@@ -37,6 +37,10 @@ class Pendulum
     void close();
     // Opens the document anew with the desktop's font scaled by the factor.
     bool reopenWithFontScaled(double factor);
+    // The program that opens Help's page from the next open() on, as the
+    // desktop's opener does; empty, as by default, opens it through
+    // QDesktopServices, where a UrlSink takes it.
+    void setPageLauncher(const QString &launcher) { m_pageLauncher = launcher; }
 
     QQuickWindow *window() const { return m_window; }
     QObject *root() const { return m_root; }
@@ -105,6 +109,7 @@ class Pendulum
     QtMessageHandler m_previousHandler = nullptr;
     Qt::MouseButtons m_held = Qt::NoButton;
     QPointF m_lastPointer;
+    QString m_pageLauncher;
 };
 
 // Takes the https and file addresses the program hands to the desktop, so

@@ -15,6 +15,11 @@ class AccessibilityTest : public PendulumTest
     void noticeOfTheRun();
     void sliderInCentimetres();
     void loadNamedWhereItIs();
+    void slips_data();
+    void slips();
+    void resultToldBeforeTheKeyboardMoves();
+    void resultRepeated();
+    void startWithNoLoadTellsSo();
 
   private:
     QAccessibleInterface *accessible(const QString &id)
@@ -126,9 +131,10 @@ void AccessibilityTest::noticeOfTheRun_data()
     QTest::newRow("by a click on the cross") << "cross"
                                              << "Stopped at 1.5 seconds; the loads have fallen "
                                                 "6.3 cm.";
-    // The slider clears the stopwatch, and the report of the run with it.
-    QTest::newRow("by the slider") << "slider"
-                                   << "";
+    // The slider clears the stopwatch, and tells why the run stopped.
+    QTest::newRow("by the slider")
+        << "slider"
+        << "Run stopped: the cylinders moved. Press Reset before the next measurement.";
     QTest::newRow("by Reset") << "Reset"
                               << "Ready for the next run: the stopwatch reads 0.0 seconds, the "
                                  "cross and the loads are back at the start.";
@@ -191,7 +197,7 @@ void AccessibilityTest::loadNamedWhereItIs()
     p.tick("unlocklowestload");
     QCOMPARE(name("load1"), QStringLiteral("50 g load, hanging, 2 from the hook"));
     // The lower load lifted straight up, onto the one above, and held across
-    // a tick: the lock strands it there, still in the pendulum zone.
+    // a tick: it stays in the hand, and let go it hangs again.
     const QPointF grip(262, 276);
     p.press(grip);
     p.moveTo(grip + QPointF(0, -12));
@@ -199,16 +205,155 @@ void AccessibilityTest::loadNamedWhereItIs()
         p.moveTo(grip + QPointF(0, -12 - 9 * i));
     QCOMPARE(name("load1"), QStringLiteral("50 g load, held"));
     p.tick("unlocklowestload");
+    QCOMPARE(name("load1"), QStringLiteral("50 g load, held"));
     p.release(grip + QPointF(0, -57));
-    QCOMPARE(p.number("load1.x"), 242.0);
-    QVERIFY(p.number("load1.y") < 231);
-    QCOMPARE(name("load1"), QStringLiteral("50 g load, left by the thread, counted as hanging"));
+    QCOMPARE(p.number("load1.y"), 261.0);
+    QCOMPARE(name("load1"), QStringLiteral("50 g load, hanging, 2 from the hook"));
     QCOMPARE(name("load0"), QStringLiteral("50 g load, hanging, 1 from the hook"));
-    // The run pulls it back under the load above, to its place in the stack.
+    // The run takes both down, each keeping its place in the stack.
     p.click(p.centreOf("startButton"));
     p.tick("mainTimer", 10);
     QCOMPARE(name("load1"), QStringLiteral("50 g load, hanging, 2 from the hook"));
     QCOMPARE(name("load0"), QStringLiteral("50 g load, hanging, 1 from the hook"));
+}
+
+void AccessibilityTest::slips_data()
+{
+    QTest::addColumn<QString>("slip");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("none") << "none"
+                          << "";
+    const QString moved = "This run did not start from rest: the cylinders moved without Reset. "
+                          "Press Reset before the next measurement.";
+    const QString changed =
+        "The hanging load changed during this run. Press Reset before the next measurement.";
+    QTest::newRow("cylinders moved mid-run, then Start") << "slider mid-run" << moved;
+    QTest::newRow("cylinders moved while paused, then Resume") << "slider paused" << moved;
+    QTest::newRow("a load hung mid-run") << "hung mid-run" << changed;
+    QTest::newRow("a load taken off mid-run") << "taken off mid-run" << changed;
+    QTest::newRow("a load hung while paused") << "hung paused" << changed;
+}
+
+void AccessibilityTest::slips()
+{
+    QFETCH(QString, slip);
+    QFETCH(QString, why);
+    p.takeOverTimers();
+    p.dragLoadTo(0, QPointF(150, 300));
+    p.dragLoadTo(1, QPointF(150, 300));
+    p.tick("unlocklowestload");
+    p.click(p.centreOf("startButton"));
+    p.tick("mainTimer", 20);
+    if (slip == "slider mid-run") {
+        p.eval("cylinderposition.setValue(60)");
+        // Told as a halt, not as the bare value
+        QTRY_VERIFY_WITH_TIMEOUT(p.truth("runNotice.visible"), kPatience);
+        QCOMPARE(name("runNotice"),
+                 QStringLiteral("Run stopped: the cylinders moved. Press Reset before the next "
+                                "measurement."));
+    } else if (slip == "slider paused") {
+        p.click(p.centreOf("startButton"));
+        p.eval("cylinderposition.setValue(60)");
+    } else if (slip == "hung mid-run") {
+        p.dragLoadTo(2, QPointF(150, 300));
+    } else if (slip == "taken off mid-run") {
+        p.dragLoadTo(1, QPointF(600, 500));
+    } else if (slip == "hung paused") {
+        p.click(p.centreOf("startButton"));
+        p.dragLoadTo(2, QPointF(150, 300));
+    }
+    if (!p.truth("mainTimer.running"))
+        p.click(p.centreOf("startButton"));
+    for (int n = 0; n < 400 && p.truth("mainTimer.running"); ++n)
+        p.tick("mainTimer");
+    QVERIFY(!p.truth("mainTimer.running"));
+    QTRY_VERIFY_WITH_TIMEOUT(p.truth("runNotice.visible"), kPatience);
+    const QString result = QStringLiteral("Stopped at %1 seconds; the loads have fallen %2 cm.")
+                               .arg(p.text("watch.text"))
+                               .arg(p.number("root.threadCurrentLengt") / 3, 0, 'f', 1);
+    QCOMPARE(name("runNotice"), why.isEmpty() ? result : result + " " + why);
+    QCOMPARE(p.truth("warningBox.visible"), !why.isEmpty());
+    QCOMPARE(p.text("warningText.text"), why);
+    const QString mark = why.isEmpty() ? "" : ". Not a measurement: press Reset.";
+    QCOMPARE(name("watch"),
+             QStringLiteral("Stopwatch: %1 seconds%2").arg(p.text("watch.text"), mark));
+    QVERIFY2(name("hook").endsWith(why.isEmpty() ? " cm" : mark), qPrintable(name("hook")));
+    if (!why.isEmpty())
+        QVERIFY(p.grab().pixelColor(400, 20) != QColor(Qt::white));
+    // Reset starts a measurement anew.
+    p.click(p.centreOf("resetButton"));
+    QVERIFY(!p.truth("warningBox.visible"));
+    QCOMPARE(name("watch"), QStringLiteral("Stopwatch: 0.0 seconds"));
+}
+
+void AccessibilityTest::resultToldBeforeTheKeyboardMoves()
+{
+    p.takeOverTimers();
+    p.dragLoadTo(0, QPointF(150, 300));
+    QVERIFY(p.activate());
+    for (int n = 0; n < 12 && p.focused() != QLatin1String("startButton"); ++n)
+        p.key(Qt::Key_Tab);
+    QCOMPARE(p.focused(), QStringLiteral("startButton"));
+    p.key(Qt::Key_Space);
+    QStringList told;
+    QObject guard;
+    QQuickItem *notice = p.item("runNotice");
+    QQuickItem *reset = p.item("resetButton");
+    QObject::connect(notice, &QQuickItem::visibleChanged, &guard, [&told, notice] {
+        if (notice->isVisible())
+            told << "result";
+    });
+    QObject::connect(reset, &QQuickItem::activeFocusChanged, &guard, [&told, reset] {
+        if (reset->hasActiveFocus())
+            told << "keyboard on Reset";
+    });
+    for (int n = 0; n < 200 && p.truth("mainTimer.running"); ++n)
+        p.tick("mainTimer");
+    QTRY_COMPARE_WITH_TIMEOUT(told.size(), 2, kPatience);
+    QCOMPARE(told, (QStringList{"result", "keyboard on Reset"}));
+}
+
+void AccessibilityTest::resultRepeated()
+{
+    p.takeOverTimers();
+    QVERIFY(p.activate());
+    p.key(Qt::Key_F1);
+    QTRY_VERIFY_WITH_TIMEOUT(p.truth("runNotice.visible"), kPatience);
+    QCOMPARE(name("runNotice"), QStringLiteral("No run has ended yet."));
+    p.dragLoadTo(0, QPointF(150, 300));
+    p.click(p.centreOf("startButton"));
+    for (int n = 0; n < 200 && p.truth("mainTimer.running"); ++n)
+        p.tick("mainTimer");
+    const QString result =
+        QStringLiteral("Stopped at 6.0 seconds; the loads have fallen 100.7 cm.");
+    QTRY_COMPARE_WITH_TIMEOUT(name("runNotice"), result, kPatience);
+    // Reset clears the window; F1 and R still give the result, on any
+    // control, each time anew.
+    p.click(p.centreOf("resetButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(name("runNotice").startsWith("Ready for the next run"), kPatience);
+    for (const Qt::Key key : {Qt::Key_F1, Qt::Key_R}) {
+        p.eval("cylinderposition.forceActiveFocus(Qt.TabFocusReason)");
+        QSignalSpy shown(p.item("runNotice"), &QQuickItem::visibleChanged);
+        p.key(key);
+        QTRY_VERIFY_WITH_TIMEOUT(p.truth("runNotice.visible"), kPatience);
+        QVERIFY(shown.count() >= 1);
+        QCOMPARE(name("runNotice"), result);
+    }
+    QCOMPARE(p.number("cylinderposition.value"), 50.0); // R moved nothing
+}
+
+void AccessibilityTest::startWithNoLoadTellsSo()
+{
+    p.takeOverTimers();
+    p.click(p.centreOf("startButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(p.truth("runNotice.visible"), kPatience);
+    QCOMPARE(name("runNotice"),
+             QStringLiteral("No load hangs on the hook: the stopwatch counts, but nothing will "
+                            "turn or fall."));
+    // The window shows the run as before.
+    QVERIFY(!p.truth("warningBox.visible"));
+    p.tick("mainTimer", 3);
+    QCOMPARE(p.text("watch.text"), QStringLiteral("0.2"));
 }
 
 PENDULUM_TEST_MAIN(AccessibilityTest)

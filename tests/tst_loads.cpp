@@ -27,8 +27,8 @@ class LoadsTest : public PendulumTest
     void hangingMass();
     void pressWithoutMoving();
     void gapAfterRemovalBeforeTheTick();
-    void strandedLoad();
-    void strandedAboveTheShelfComesFree();
+    void heldAcrossATickStaysInTheHand();
+    void liftedLoadHeldAcrossATickHangsAgain();
     void dragsStayInTheScene_data();
     void dragsStayInTheScene();
     void nothingHangingPicksTheLastLoad();
@@ -190,67 +190,63 @@ void LoadsTest::gapAfterRemovalBeforeTheTick()
     QCOMPARE(at(2), QPointF(242, 261));
 }
 
-void LoadsTest::strandedLoad()
+void LoadsTest::heldAcrossATickStaysInTheHand()
 {
     hang(0);
     p.tick("unlocklowestload");
-    // Held inside the zone, above the hanging load, across a tick.
+    // Held inside the zone, above the hanging load, across ticks of both
+    // timers during a run.
+    p.click(p.centreOf("startButton"));
     const QPointF grip = at(1) + QPointF(20, 20);
     p.press(grip);
     p.moveTo(grip + QPointF(0, 12));
     for (int i = 1; i <= 10; ++i)
         p.moveTo(grip + (QPointF(200, 220) - grip) * i / 10);
-    const QPointF held = at(1);
-    QVERIFY(held.x() < 1000.0 / 3 && held.y() < 231);
+    QVERIFY(at(1).x() < 1000.0 / 3 && at(1).y() < 231);
     p.tick("unlocklowestload");
-    QVERIFY(!grabbable(1));
-    p.moveTo(QPointF(260, 400)); // the press was cancelled: nothing follows
+    p.tick("mainTimer");
+    QVERIFY(grabbable(1));
+    // In the hand, it pulls on nothing.
+    QCOMPARE(p.number("countHangedLoads()"), 1.0);
+    QCOMPARE(p.number("mainTimer.m_0"), 0.05);
+    // It still follows the pointer, and let go it hangs below the other.
+    const QPointF before = at(1);
+    p.moveTo(QPointF(260, 400)); // from 200,220
+    QCOMPARE(at(1), before + QPointF(60, 180));
     p.release(QPointF(260, 400));
-    QCOMPARE(at(1), held);
-    QCOMPARE(p.number(area(1) + ".myPosition"), 0.0);
+    QCOMPARE(p.number(area(1) + ".myPosition"), 2.0);
+    QCOMPARE(at(1).x(), 242.0);
+    QCOMPARE(at(1).y(), at(0).y() + 30);
     QCOMPARE(p.number("countHangedLoads()"), 2.0);
-    QCOMPARE(p.number("getTotalMass()"), 0.1);
-
-    // The next load counts it and hangs one place lower, leaving a gap.
-    hang(2);
-    QCOMPARE(at(2), QPointF(242, 291));
-    // Not the lowest of the loads in the zone, it stays locked.
-    p.tick("unlocklowestload");
-    QVERIFY(!grabbable(1));
+    p.tick("mainTimer");
+    QCOMPARE(p.number("mainTimer.m_0"), 0.1);
 }
 
-void LoadsTest::strandedAboveTheShelfComesFree()
+void LoadsTest::liftedLoadHeldAcrossATickHangsAgain()
 {
     hang(0);
     hang(1);
     p.tick("unlocklowestload");
     QVERIFY(grabbable(1));
-    // The lower load lifted straight up over the pulley, held across a tick
-    // while load0 hangs lower: the lock strands it there.
+    // The lower load lifted straight up over the pulley, above the shelf,
+    // and held across a tick while load0 hangs lower.
     const QPointF grip = at(1) + QPointF(20, 20);
     p.press(grip);
     p.moveTo(grip + QPointF(0, -12));
     for (int i = 1; i <= 10; ++i)
         p.moveTo(grip + QPointF(0, -12 - 23 * i));
-    const QPointF held = at(1);
-    QVERIFY2(held.x() < 1000.0 / 3 && held.y() < 100,
-             qPrintable(QStringLiteral("%1,%2").arg(held.x()).arg(held.y())));
-    p.tick("unlocklowestload");
-    p.release(grip + QPointF(0, -242));
-    QCOMPARE(at(1), held);
-    QVERIFY(!grabbable(1));
-    QCOMPARE(p.number("getTotalMass()"), 0.1);
-
-    // Once the load below it is off, the floating load is the lowest in the
-    // zone, above the shelf's loads as it is, and comes free at the next tick.
-    p.dragLoadTo(0, QPointF(600, 500));
-    QCOMPARE(at(0), QPointF(500, 100));
+    QVERIFY2(at(1).x() < 1000.0 / 3 && at(1).y() < 100,
+             qPrintable(QStringLiteral("%1,%2").arg(at(1).x()).arg(at(1).y())));
     p.tick("unlocklowestload");
     QVERIFY(grabbable(1));
-    p.dragLoadTo(1, QPointF(600, 100));
-    for (int i = 0; i < 5; ++i)
-        QCOMPARE(at(i), QPointF(500 + 100 * i, 100));
-    QCOMPARE(p.number("getTotalMass()"), 0.0);
+    QCOMPARE(p.number("getTotalMass()"), 0.05);
+    // Let go there, in the zone, it goes back under the load above.
+    p.release(grip + QPointF(0, -242));
+    QCOMPARE(at(1), QPointF(242, 261));
+    QCOMPARE(p.number("getTotalMass()"), 0.1);
+    p.tick("unlocklowestload");
+    QVERIFY(grabbable(1));
+    QVERIFY(!grabbable(0));
 }
 
 void LoadsTest::dragsStayInTheScene_data()
@@ -272,7 +268,7 @@ void LoadsTest::dragsStayInTheScene()
     hang(0);
     p.tick("unlocklowestload");
     // A shelf load dragged far out and held across a tick, while another
-    // load hangs lower: the lock may strand it where the pointer left it.
+    // load hangs lower: it stays in the hand, and goes where it is let go.
     const QPointF grip = at(1) + QPointF(20, 20);
     p.press(grip);
     p.moveTo(grip + QPointF(0, 12));

@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 class PanelTest : public PendulumTest
 {
@@ -22,6 +24,8 @@ class PanelTest : public PendulumTest
     void hoverMakesTheLabelBold();
     void quitClosesTheWindow();
     void helpOpensTheLabPage();
+    void helpThatCannotOpenSaysWhere_data();
+    void helpThatCannotOpenSaysWhere();
     void instructionsInsideTheirBox_data();
     void instructionsInsideTheirBox();
     void captionsInsideTheirButtons_data();
@@ -204,6 +208,55 @@ void PanelTest::helpOpensTheLabPage()
     QFile page(opened.toLocalFile());
     QVERIFY(page.open(QIODevice::ReadOnly));
     QVERIFY(page.readAll().contains("<title>Drenvik Pendulum: lab sheet</title>"));
+}
+
+void PanelTest::helpThatCannotOpenSaysWhere_data()
+{
+    QTest::addColumn<QString>("opener"); // a shell script, or "" for none
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("no opener") << "" << true;
+    QTest::newRow("no browser found") << "exit 3" << true;
+    QTest::newRow("a browser that refuses to start") << "echo refused >&2; exit 1" << true;
+    QTest::newRow("opened") << "exit 0" << false;
+}
+
+void PanelTest::helpThatCannotOpenSaysWhere()
+{
+    QFETCH(QString, opener);
+    QFETCH(bool, fails);
+    // The desktop's opener, as the program finds it and runs it.
+    QTemporaryDir dir;
+    const QString launcher = dir.filePath("opener");
+    const QString log = dir.filePath("opened");
+    if (!opener.isEmpty()) {
+        QFile script(launcher);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\necho \"$1\" >%1\n%2\n").arg(log, opener).toUtf8());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    p.close();
+    p.setPageLauncher(launcher);
+    QVERIFY(p.open());
+    p.setPageLauncher(QString());
+    p.click(p.centreOf("helpButton"));
+    if (!opener.isEmpty())
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(log), kPatience);
+    // The opener has ended when its process is gone.
+    QTRY_VERIFY_WITH_TIMEOUT(p.object("pageOpener")->findChildren<QProcess *>().isEmpty(),
+                             kPatience);
+    const QString said =
+        QStringLiteral("The web browser could not open the lab sheet. It is on "
+                       "this computer at " DRENVIK_BUILD_DIR "/doc/lab-sheet.html");
+    QCOMPARE(p.text("helpFailure"), fails ? said : QString());
+    QCOMPARE(p.truth("warningBox.visible"), fails);
+    if (fails) {
+        QTRY_VERIFY_WITH_TIMEOUT(p.truth("runNotice.visible"), kPatience);
+        QCOMPARE(p.text("runNotice.Accessible.name"), said);
+        // Reset, or Help once more, takes it away.
+        p.click(p.centreOf("resetButton"));
+        QVERIFY(!p.truth("warningBox.visible"));
+    }
 }
 
 void PanelTest::instructionsInsideTheirBox_data()

@@ -2,6 +2,7 @@
 #include "pendulum.h"
 
 #include <QSignalSpy>
+#include <cmath>
 
 class RulerTest : public PendulumTest
 {
@@ -11,6 +12,8 @@ class RulerTest : public PendulumTest
     void rulerDragLimits();
     void rulerLimitsTakeHoldAtTheNextDrag();
     void rulerLooks();
+    void markAsASightedStudentReadsIt();
+    void blockTopIsThePicture();
     void brake_data();
     void brake();
     void shoesFollowTheRun();
@@ -20,6 +23,7 @@ class RulerTest : public PendulumTest
   private:
     QPointF rulerAt() { return {p.number("ruler.x"), p.number("ruler.y")}; }
     QPointF shoes() { return {p.number("brake_left_shoe.x"), p.number("brake_right_shoe.x")}; }
+    int markOnTheScreen();
 };
 
 void RulerTest::rulerDragLimits_data()
@@ -86,6 +90,94 @@ void RulerTest::rulerLooks()
         for (int x = 60 + 19; x < 60 + 31; ++x)
             dark += p.pixel(shown, QPointF(x, y)).lightness() < 80;
     QVERIFY2(dark > 40, qPrintable(QString::number(dark)));
+}
+
+// The mark a student reads on the ruler's picture level with the top edge of
+// the upper load's golden block, to the nearest centimetre, from the window's
+// pixels alone: the long ticks every 10 cm and the block's first row.
+int RulerTest::markOnTheScreen()
+{
+    const QImage shown = p.grab();
+    const double left = p.number("ruler.x"), top = p.number("ruler.y");
+    QList<double> ticks; // where each long tick lies, in scene pixels
+    int first = -1;
+    for (int y = int(top) - 1; y <= int(top) + 511; ++y) {
+        // Only a long tick reaches this far in from the marked edge.
+        const bool white = p.pixel(shown, QPointF(left + 30, y)).blue() > 100;
+        if (white && first < 0)
+            first = y;
+        if (!white && first >= 0) {
+            ticks << (first + y) / 2.0;
+            first = -1;
+        }
+    }
+    int upper = -1;
+    for (int i = 0; i < 5; ++i) {
+        const QString load = QStringLiteral("load%1").arg(i);
+        if (p.truth(load + ".x < root.width / 3") &&
+            (upper < 0 || p.number(load + ".y") < p.number(QStringLiteral("load%1.y").arg(upper))))
+            upper = i;
+    }
+    const QString load = QStringLiteral("load%1").arg(upper);
+    const double edge = p.number(load + ".x") + 2; // beside the ring
+    double block = -1;
+    for (int y = int(p.number(load + ".y")) - 5; y < int(p.number(load + ".y")) + 30; ++y)
+        if (p.pixel(shown, QPointF(edge, y)).lightness() < 150) {
+            block = y;
+            break;
+        }
+    if (ticks.size() < 2 || block < 0)
+        return -1;
+    for (int k = 0; k + 1 < ticks.size(); ++k)
+        if (block >= ticks[k] && block <= ticks[k + 1])
+            return int(std::lround(10 * k + 10 * (block - ticks[k]) / (ticks[k + 1] - ticks[k])));
+    return -1;
+}
+
+void RulerTest::markAsASightedStudentReadsIt()
+{
+    p.takeOverTimers();
+    p.dragLoadTo(0, QPointF(150, 300));
+    p.dragLoadTo(1, QPointF(150, 300));
+    QCOMPARE(p.text("ruler.mark"), QString()); // not beside the loads yet
+    p.eval("ruler.keyboardPress()");
+    QVERIFY(p.waitForFrame());
+    const int before = markOnTheScreen();
+    QVERIFY(before > 0);
+    QCOMPARE(p.text("ruler.mark"), QString::number(before));
+    const QString name = "Wooden ruler, 170 cm, beside the loads, %1 cm at the upper load";
+    QCOMPARE(p.text("ruler.Accessible.name"), QString(name).arg(before));
+
+    p.click(p.centreOf("startButton"));
+    p.tick("mainTimer", 30);
+    QCOMPARE(p.text("ruler.mark"), QString::number(before)); // held during the run
+    for (int n = 0; n < 200 && p.truth("mainTimer.running"); ++n)
+        p.tick("mainTimer");
+    QVERIFY(p.waitForFrame());
+    const int after = markOnTheScreen();
+    QVERIFY(after > before + 90);
+    QCOMPARE(p.text("ruler.mark"), QString::number(after));
+    QCOMPARE(p.text("ruler.Accessible.name"), QString(name).arg(after));
+    // Told with the run's result, and again at Reset.
+    const QString reads = QStringLiteral("The ruler reads %1 cm at the upper load.");
+    QVERIFY2(p.text("notice").endsWith(reads.arg(after)), qPrintable(p.text("notice")));
+    p.click(p.centreOf("resetButton"));
+    QVERIFY2(p.text("notice").endsWith(reads.arg(before)), qPrintable(p.text("notice")));
+
+    // Dragged away, it no longer stands beside the loads.
+    p.drag(p.centreOf("ruler"), p.centreOf("ruler") + QPointF(120, 0));
+    QCOMPARE(p.text("ruler.mark"), QString());
+    QCOMPARE(p.text("ruler.Accessible.name"), QStringLiteral("Wooden ruler, 170 cm"));
+}
+
+void RulerTest::blockTopIsThePicture()
+{
+    // The line the document reads at is the first row of the picture's block.
+    const QImage load(QStringLiteral(":/load50g.png"));
+    int row = 0;
+    while (row < load.height() && qAlpha(load.pixel(0, row)) <= 128)
+        ++row;
+    QCOMPARE(p.number("load0.blockTop"), double(row));
 }
 
 void RulerTest::brake_data()

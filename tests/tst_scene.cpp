@@ -186,9 +186,11 @@ void SceneTest::windowAndStacking()
     QCOMPARE(p.window()->size(), QSize(1000, 700));
     // Back to front: root's children (first where the keyboard is while no
     // control has it, which draws nothing), then the hook over everything.
+    // The warnings, shown only when a run gives no measurement or Help
+    // failed, come after the shelf.
     const QStringList order = {
-        "keyboardHome",    "effect", "shelf", "pendulum", "ruler", "thread", "brake_right_shoe",
-        "brake_left_shoe", "load0",  "load1", "load2",    "load3", "load4"};
+        "keyboardHome",     "effect",          "shelf", "warningBox", "pendulum", "ruler", "thread",
+        "brake_right_shoe", "brake_left_shoe", "load0", "load1",      "load2",    "load3", "load4"};
     QQuickItem *root = p.item("root");
     const QList<QQuickItem *> children = root->childItems();
     int last = -1;
@@ -197,8 +199,9 @@ void SceneTest::windowAndStacking()
         QVERIFY2(at > last, qPrintable(id));
         last = at;
     }
-    QCOMPARE(children.size(), order.size() + 1); // and the panel, right after the shelf
-    QCOMPARE(children.at(3)->x(), 500.0);
+    QCOMPARE(children.size(), order.size() + 1); // and the panel, right after the warnings
+    QCOMPARE(children.at(4)->x(), 500.0);
+    QVERIFY(!p.item("warningBox")->isVisible());
     QQuickItem *home = p.item("keyboardHome");
     QVERIFY(home->childItems().isEmpty() && !home->flags().testFlag(QQuickItem::ItemHasContents));
     // The hook over everything drawn; after it only the run notice, for a

@@ -7,31 +7,29 @@
 #include <QJSValue>
 #include <QQmlEngine>
 #include <QRandomGenerator>
-#include <array>
 #include <deque>
-#include <optional>
 
 namespace {
 
 // Every way the program may stand, as a function in its own context: an
-// empty string, or what is wrong. It takes where the loads were stranded (a
-// press cancelled by the lock), null for the others.
-const char *const kInvariants = R"JS((function (strandedAt) {
+// empty string, or what is wrong. Every load is on the shelf, in the hand or
+// hanging on the thread, and every load counted hangs there and falls with it.
+const char *const kInvariants = R"JS((function () {
     var errors = []
     var end = thread.y + thread.height
     var zone = root.width / 3
     var inZone = 0
     for (var i = 0; i < 5; i++) {
         var load = loads[i], area = loadAreas[i]
-        if (load.x < zone)
-            inZone++
         var onShelf = load.x === root.shelfLeftX + 100 * i && load.y === 100
         var hanging = load.x === thread.x - load.width / 2
             && load.y === end + (area.myPosition - 1) * area.height
-        var place = strandedAt[i]
-        // (a load taken off the stack keeps its height bound to the thread)
-        var stranded = place !== null && load.x === place[0] && load.x < zone
-        if (!(onShelf || hanging || area.pressed || stranded))
+        if (load.x < zone && !area.pressed) {
+            inZone++
+            if (!hanging)
+                errors.push("load" + i + " counted as hanging at " + load.x + "," + load.y + ", off the thread")
+        }
+        if (!(onShelf || hanging || area.pressed))
             errors.push("load" + i + " lost at " + load.x + "," + load.y)
         if (load.x < 0 || load.y < 0 || load.x > root.width - load.width || load.y > root.height - load.height)
             errors.push("load" + i + " outside the scene at " + load.x + "," + load.y)
@@ -42,7 +40,7 @@ const char *const kInvariants = R"JS((function (strandedAt) {
             errors.push("load" + i + " at no finite place")
     }
     if (countHangedLoads() !== inZone)
-        errors.push("countHangedLoads() " + countHangedLoads() + " for " + inZone + " in the zone")
+        errors.push("countHangedLoads() " + countHangedLoads() + " for " + inZone + " on the thread")
     if (getTotalMass() !== 0.05 * inZone)
         errors.push("getTotalMass() " + getTotalMass() + " for " + inZone + " loads")
     if (!/^[0-9]+\.[0-9]$/.test(watch.text))
@@ -64,9 +62,10 @@ const char *const kInvariants = R"JS((function (strandedAt) {
     return errors.join("; ")
 }))JS";
 
-// The lock as it once was: the lowest of all five loads, shelf included, so
-// that a load stranded above the shelf stayed locked for good. Planted in
-// place of the housekeeping tick, it must make the storm fail.
+// The lock as it once was: it locked a load in the hand too, which cut the
+// drag short and left the load where the pointer had it, in mid-air and
+// counted as hanging. Planted in place of the housekeeping tick, it must make
+// the storm fail.
 const char *const kOldLockRule = R"JS(
     var best = load0.y, lowest = 0
     for (var i = 0; i < 5; i++) {
@@ -77,8 +76,16 @@ const char *const kOldLockRule = R"JS(
     }
     loadAreas[lowest].enabled = true
     for (var j = 0; j < 5; j++) {
-        if (inPendulumZone(loads[j]) && j !== lowest)
+        if (inPendulumZone(loads[j]) && j !== lowest) {
+            var left = {x: loads[j].x, y: loads[j].y}, held = loadAreas[j].pressed
             loadAreas[j].enabled = false
+            if (held) {
+                loads[j].enabled = false
+                loads[j].enabled = true
+                loads[j].x = left.x
+                loads[j].y = left.y
+            }
+        }
     }
     brake_left_shoe.brake(!mainTimer.running)
     brake_right_shoe.brake(!mainTimer.running))JS";
@@ -118,10 +125,7 @@ class StormTest : public PendulumTest
     void step(int n);
     // A key, as a student presses them, to whatever the keyboard is on.
     void keyStep();
-    // Loads whose press a housekeeping tick cancelled stay where they were.
-    void housekeepingTick();
-    QJSValue strandedPlaces();
-    std::array<std::optional<QPointF>, 5> m_stranded;
+    void housekeepingTick() { p.eval(m_lockTick); }
     void dialogStep();
 
     QRandomGenerator m_random;
@@ -202,21 +206,6 @@ void StormTest::dialogStep()
     }
 }
 
-void StormTest::housekeepingTick()
-{
-    bool held[5];
-    for (int i = 0; i < 5; ++i)
-        held[i] = p.truth(QStringLiteral("load%1mousearea.pressed").arg(i));
-    p.eval(m_lockTick);
-    for (int i = 0; i < 5; ++i) {
-        const QString load = QStringLiteral("load%1").arg(i);
-        if (held[i] && !p.truth(load + "mousearea.pressed")) {
-            m_stranded[i] = QPointF(p.number(load + ".x"), p.number(load + ".y"));
-            m_recent.push_back(QStringLiteral("%1 stranded").arg(load));
-        }
-    }
-}
-
 QString StormTest::clearTheStack()
 {
     if (m_holder) {
@@ -224,7 +213,7 @@ QString StormTest::clearTheStack()
         m_holder = nullptr;
     }
     const QRectF window(0, 0, p.window()->width(), p.window()->height());
-    // Five loads, and as many again for drags a lock cut short.
+    // Five loads, and as many again for drags a planted fault cut short.
     for (int drags = 0; drags < 10; ++drags) {
         int lowest = -1;
         for (int i = 0; i < 5; ++i) {
@@ -249,7 +238,6 @@ QString StormTest::clearTheStack()
         const QPointF shelf(500 + 100 * lowest, 100);
         p.drag(grip, shelf + (grip - QPointF(p.number(load + ".x"), p.number(load + ".y"))));
         m_recent.push_back(QStringLiteral("%1 taken off to the shelf").arg(load));
-        m_stranded[lowest].reset();
     }
     QStringList astray;
     for (int i = 0; i < 5; ++i) {
@@ -266,25 +254,6 @@ QString StormTest::clearTheStack()
         return QStringLiteral("getTotalMass() %1 with the shelf full")
             .arg(p.number("getTotalMass()"));
     return QString();
-}
-
-QJSValue StormTest::strandedPlaces()
-{
-    QJSEngine *engine = qmlEngine(p.root());
-    QJSValue places = engine->newArray(5);
-    for (int i = 0; i < 5; ++i) {
-        // A load held again is no longer stranded.
-        if (m_stranded[i] && p.truth(QStringLiteral("load%1mousearea.pressed").arg(i)))
-            m_stranded[i].reset();
-        QJSValue place = QJSValue::NullValue;
-        if (m_stranded[i]) {
-            place = engine->newArray(2);
-            place.setProperty(0, m_stranded[i]->x());
-            place.setProperty(1, m_stranded[i]->y());
-        }
-        places.setProperty(quint32(i), place);
-    }
-    return places;
 }
 
 void StormTest::keyStep()
@@ -373,10 +342,9 @@ void StormTest::storm()
 void StormTest::plantedOldLockFails()
 {
     m_lockTick = QString::fromLatin1(kOldLockRule);
-    // Whether a storm strands a load high in the zone is a matter of its
-    // seed; any change to the window shifts every storm. A few seeds, each
-    // of which has caught the planted rule, are tried in turn, so that the
-    // storm must still catch it from one of them.
+    // Whether a storm holds a load in the zone across a tick is a matter of
+    // its seed; any change to the window shifts every storm. A few seeds are
+    // tried in turn, so that the storm must still catch it from one of them.
     QString failure;
     for (const quint32 seed : {10u, 5u, 1u, 4u}) {
         failure = runStorm(seed, 10000);
@@ -385,7 +353,7 @@ void StormTest::plantedOldLockFails()
         // What a storm that caught nothing left behind is put back.
         QVERIFY(clearTheStack().isEmpty());
     }
-    QVERIFY2(failure.contains("stays locked"), qPrintable(failure));
+    QVERIFY2(failure.contains("off the thread"), qPrintable(failure));
     QVERIFY(failure.startsWith("seed "));
     qInfo("%s", qPrintable(failure.section('\n', 0, 0)));
     // What the planted rule stranded is no fault of the program's.
@@ -406,13 +374,12 @@ QString StormTest::runStorm(quint32 seed, int steps)
         return QStringLiteral("the invariants do not evaluate");
     // How often each run state and each number of hanging loads came up.
     QMap<QString, int> seen;
-    int stranded = 0;
     for (int n = 1; n <= steps; ++n) {
         step(n);
         seen[p.text("'[' + startButton.text + '] ' + (startButton.enabled ? 'enabled' : 'disabled')"
                     " + (mainTimer.running ? ', running' : '')")]++;
         seen[QStringLiteral("%1 hanging").arg(p.number("countHangedLoads()"))]++;
-        QString broken = check.call({strandedPlaces()}).toString();
+        QString broken = check.call().toString();
         // Now and then, and at the end, no load may be out of reach.
         if (broken.isEmpty() && (n % kClearEvery == 0 || n == steps))
             broken = clearTheStack();
@@ -434,13 +401,11 @@ QString StormTest::runStorm(quint32 seed, int steps)
         QTest::mouseRelease(m_holder, Qt::LeftButton, Qt::NoModifier, m_pointer);
     m_holder = nullptr;
     p.eval("mydialog.close()");
-    for (const auto &load : m_stranded)
-        stranded += load.has_value();
     QStringList summary;
     for (auto it = seen.cbegin(); it != seen.cend(); ++it)
         summary << QStringLiteral("%1: %2").arg(it.key()).arg(it.value());
-    qInfo("storm of %d steps from seed %u; steps in each state: %s; stranded at the end: %d", steps,
-          seed, qPrintable(summary.join(", ")), stranded);
+    qInfo("storm of %d steps from seed %u; steps in each state: %s", steps, seed,
+          qPrintable(summary.join(", ")));
     return QString();
 }
 

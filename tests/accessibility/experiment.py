@@ -120,7 +120,7 @@ def check_tree(p):
         (BUTTON, "Reset", ["Press"], {"enabled", "sensitive"}),
         (BUTTON, "Quit", ["Press"], {"enabled", "sensitive"}),
         (BUTTON, "Help", ["Press"], {"enabled", "sensitive"}),
-        ("panel", "Experiment", [], set()),
+        ("panel", "Drenvik Pendulum experiment", [], set()),
         ("label", "Timer (sec):", [], set()),
         ("label", "Stopwatch: 0.0 seconds", [], set()),
         ("label", "Cylinder location:", [], set()),

@@ -5,9 +5,12 @@ and the keyboard alone.
 Presses keys as a student does and listens to what the screen reader says,
 from its own record of its speech: hangs two loads, puts the ruler beside the
 loads, starts the run and hears its end, resets, hears a second run, takes
-the loads off, moves the cylinders to the slider's ends and by its steps,
-opens, hears and closes the About window in the three ways, opens Help and
-quits. It fails on any error the screen reader logs for the program's
+the loads off, makes the slips a student makes (Start with nothing on the hook,
+a load hung during a run, the cylinders moved during a run and Start again, a
+key pressed while the result is being said) and hears each told, moves the
+cylinders to the slider's ends and by its steps, opens, hears and closes the
+About window in the three ways, opens Help with no browser, with one that
+fails and with one that opens the page, and quits. It fails on any error the screen reader logs for the program's
 events, and on anything the program prints.
 
     orca_experiment.py PROGRAM      (in a session of its own: session.sh --orca)
@@ -120,15 +123,24 @@ class ScreenReader:
 class Program:
     def __init__(self, path):
         self.opened = tempfile.NamedTemporaryFile(prefix="opened-", delete=False).name
+        # How the desktop's opener ends: 0 when it opened the page, 3 when it
+        # found no browser, 1 when the browser failed to start.
+        self.opener_status = tempfile.NamedTemporaryFile(prefix="status-", delete=False).name
+        self.opener_ends(0)
         fake = tempfile.mkdtemp()
         with open(os.path.join(fake, "xdg-open"), "w") as script:
-            script.write('#!/bin/sh\nprintf "%%s\\n" "$@" >>"%s"\n' % self.opened)
+            script.write('#!/bin/sh\nstatus=$(cat "%s")\n[ "$status" = 0 ] && printf "%%s\\n" "$@" >>"%s"\n'
+                         'echo "no browser" >&2\nexit "$status"\n' % (self.opener_status, self.opened))
         os.chmod(os.path.join(fake, "xdg-open"), 0o755)
         env = dict(os.environ, PATH=fake + ":" + os.environ["PATH"])
         env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)  # the screen reader turns it on
         self.process = subprocess.Popen([path], cwd=os.path.dirname(path), env=env,
                                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         self.app = wait_for("the program on the accessibility bus", self.find_app)
+
+    def opener_ends(self, status):
+        with open(self.opener_status, "w") as f:
+            f.write("%d\n" % status)
 
     def find_app(self):
         for app in pyatspi.Registry.getDesktop(0):
@@ -190,8 +202,9 @@ class Student:
 
 def experiment(reader, p):
     s = Student(reader, p)
-    # Where the keyboard is when the window opens, before the first Tab.
-    reader.listen("Experiment")
+    # The program's name and where the keyboard is when the window opens,
+    # before the first Tab.
+    reader.listen("Drenvik Pendulum experiment")
     reader.watch_errors()
 
     # Two loads from the shelf onto the hook, each confirmed.
@@ -208,26 +221,68 @@ def experiment(reader, p):
     s.press("Tab", "Start " + BUTTON)
     started = time.time()
     s.press("space", "Stop")
-    during = reader.listen("notification Stopped at 4.2 seconds; the loads have fallen 101.3 cm.",
-                           "Reset " + BUTTON)
+    result = ("Stopped at 4.2 seconds; the loads have fallen 101.3 cm. "
+              "The ruler reads 124 cm at the upper load.")
+    during = reader.listen(result, "Reset " + BUTTON)
     chatter = [u for u in during
-               if not any(x in u for x in ("notification", "Reset " + BUTTON, "Turns the cross"))]
+               if not any(x in u for x in ("notification", "Reset " + BUTTON, "Turns the cross", result))]
     # At most about one utterance a simulated second (the run lasts 4.25).
     if len(chatter) > 5:
         raise Failure("the run said too much: %r" % during)
+    # The result first and whole, then where the keyboard went.
+    spoken = " ".join(during)
+    if spoken.find(result) > spoken.find("Reset " + BUTTON):
+        raise Failure("the keyboard's new place was said before the result: %r" % during)
     print("run heard: %r, %.1f s after Start" % (during, time.time() - started))
+    # F1 says it again.
+    s.press("F1", result)
 
-    # Reset, heard; the second run, heard.
-    s.press("space", "Ready for the next run")
+    # Reset, heard with the ruler's mark; the second run, heard.
+    s.press("space", "Ready for the next run", "The ruler reads 22 cm at the upper load.")
     s.press("shift+Tab", "Resume " + BUTTON)
     s.press("space", "Stop")
-    reader.listen("notification Stopped at 4.2 seconds; the loads have fallen 101.3 cm.")
+    # A key pressed while the result is being said cuts the speech short;
+    # F1 brings it back whole.
+    reader.listen(until=lambda heard: any("Stopped at" in u for u in heard))
+    key("shift")
+    reader.listen(until=lambda heard: any(is_echo(u) for u in heard))
+    s.press("F1", result)
+    s.tab_to("Reset " + BUTTON)
+    s.press("space", "Ready for the next run")
 
     # The loads off again, the lowest first, each confirmed.
     s.tab_to("50 g load, hanging, 2 from the hook", backwards=True)
     s.press("space", "50 g load, on the shelf")
     s.press("shift+Tab", "50 g load, hanging, 1 from the hook")
     # It is locked until the next housekeeping tick, as a dragged one is.
+    wait_for("the last load free", lambda: p.find("50 g load, hanging, 1", BUTTON))
+    s.press("space", "50 g load, on the shelf")
+
+    # Start with nothing on the hook: told that nothing will move. A load
+    # hung during the run: the run is told as no measurement.
+    s.tab_to("Resume " + BUTTON)
+    s.press("space", "Stop", "No load hangs on the hook")
+    s.press("shift+Tab", "Wooden ruler")
+    s.press("shift+Tab", "50 g load, on the shelf " + BUTTON)
+    s.press("space", "50 g load, hanging, 1 from the hook")
+    reader.listen("Stopped at", "The hanging load changed during this run. Press Reset before the next measurement.")
+    s.tab_to("Reset " + BUTTON)
+    s.press("space", "Ready for the next run")
+
+    # The cylinders moved during a run: told as a halt; Start again without
+    # Reset: the run is told as not started from rest.
+    s.press("shift+Tab", "Resume " + BUTTON)
+    s.press("space", "Stop")
+    s.tab_to("Cylinder location in centimetres slider")
+    s.press("Left", "15.67", "Run stopped: the cylinders moved. Press Reset before the next measurement.")
+    s.press("Right", "16.67")
+    s.tab_to("Start " + BUTTON, backwards=True)
+    s.press("space", "Stop")
+    reader.listen("Stopped at", "This run did not start from rest: the cylinders moved without Reset.",
+                  "Reset " + BUTTON)
+    s.press("space", "Ready for the next run")
+    # The load off again.
+    s.tab_to("50 g load, hanging, 1 from the hook", backwards=True)
     wait_for("the last load free", lambda: p.find("50 g load, hanging, 1", BUTTON))
     s.press("space", "50 g load, on the shelf")
 
@@ -249,8 +304,13 @@ def experiment(reader, p):
                 "This software is provided AS IS", "Ok " + BUTTON)
         s.press(closing, "About the Software " + BUTTON)
 
-    # Help opens the lab sheet in the browser.
+    # Help with no browser, and with one that fails to start: the window
+    # says where the sheet is; then Help opens the lab sheet in the browser.
     s.tab_to("Help " + BUTTON)
+    for status in (3, 1):
+        p.opener_ends(status)
+        s.press("space", "The web browser could not open the lab sheet. It is on this computer at")
+    p.opener_ends(0)
     key("space")
     wait_for("the lab sheet opened", lambda: p.addresses())
     sheet = p.addresses()

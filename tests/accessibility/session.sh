@@ -93,6 +93,7 @@ ASOUND
   grep -q '^DefaultModule' "$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" ||
     echo 'DefaultModule espeak-ng' >>"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
   speech-dispatcher -s -t 0 >"$work/speechd.log" 2>&1 &
+  speechd=$!
   pids+=($!)
 
   export ORCA_LOG=$work/orca.log
@@ -108,5 +109,15 @@ status=0
 "$@" || status=$?
 if [ "$status" != 0 ] && [ "$orca" = 1 ] && [ -n "${KEEP_ORCA_LOG:-}" ]; then
   cp "$ORCA_LOG" "$KEEP_ORCA_LOG"
+fi
+# The speech server itself crashing (espeak-ng has, now and then) takes the
+# screen reader's speech with it: no fault of the program's. The whole
+# session is made anew once.
+if [ "$status" != 0 ] && [ "$orca" = 1 ] && ! kill -0 "$speechd" 2>/dev/null &&
+  [ -z "${SESSION_SPEECH_RETRIED:-}" ]; then
+  echo "session: speech-dispatcher ended during the test; the session is made anew" >&2
+  trap - EXIT
+  cleanup
+  SESSION_SPEECH_RETRIED=1 exec "$0" --orca "$@"
 fi
 exit "$status"

@@ -336,8 +336,10 @@ class Storm:
         hook = p.named["Hook"]
         hx, hy, _, _ = extents(hook)
         hook_y = hy - oy
-        fall = re.fullmatch(r"Hook: the loads have fallen (\d+\.\d) cm", hook.name)
-        watch = re.fullmatch(r"Stopwatch: (\d+\.\d) seconds", p.named["Stopwatch"].name)
+        # A run that gives no measurement says so after the figure.
+        spoilt = r"(\. Not a measurement: press Reset\.)?"
+        fall = re.fullmatch(r"Hook: the loads have fallen (\d+\.\d) cm" + spoilt, hook.name)
+        watch = re.fullmatch(r"Stopwatch: (\d+\.\d) seconds" + spoilt, p.named["Stopwatch"].name)
         start = p.named["Start"]
         if not fall or not watch:
             errors.append("the hook and the stopwatch read %r, %r"
@@ -352,7 +354,8 @@ class Storm:
         if "sensitive" not in states(start) and start.name == "Resume":
             errors.append("a greyed-out Resume")
         if "showing" in states(p.notice) and not re.match(
-                r"(Stopped at \d+\.\d seconds; the loads have fallen \d+\.\d cm\.|Ready for the next run)",
+                r"(Stopped at \d+\.\d seconds; the loads have fallen \d+\.\d cm\.|Ready for the next run"
+                r"|Run stopped: the cylinders moved\.|No load hangs on the hook:)",
                 p.notice.name):
             errors.append("the notice says %r" % p.notice.name)
         for i, load in enumerate(p.loads()):
@@ -376,8 +379,8 @@ class Storm:
                                   % (i, name, x, y, THREAD_LOAD_X, after + below))
                 hook_y = after
             elif name == "50 g load, left by the thread, counted as hanging":
-                if x >= ZONE:
-                    errors.append("load%d left by the thread, outside the zone at %d" % (i, x))
+                # Every load counted hangs on the thread and falls with it.
+                errors.append("load%d left by the thread at %d,%d" % (i, x, y))
             elif name != "50 g load, held":
                 errors.append("load%d named %r" % (i, name))
         return "; ".join(errors)
