@@ -1,4 +1,5 @@
 #include "accessibility.h"
+#include "display.h"
 #include "document.h"
 #include "labsheet.h"
 #include "leaks.h"
@@ -7,16 +8,18 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QUrl>
 
 int main(int argc, char *argv[])
 {
+    if (!drenvik::displayOpens(argc, argv))
+        return 1;
     drenvik::prepareApplication();
     QGuiApplication app(argc, argv);
     drenvik::installAccessibility();
-    QGuiApplication::setWindowIcon(QIcon(QDir::currentPath() + QStringLiteral("/drenvik.ico")));
+    QGuiApplication::setWindowIcon(
+        drenvik::windowIcon(QDir::currentPath() + QStringLiteral("/drenvik.ico")));
 
     int status = 0;
     {

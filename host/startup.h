@@ -1,7 +1,12 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
+#include <QImageReader>
+#include <QPixmap>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QtGlobal>
@@ -31,8 +36,12 @@ namespace drenvik {
 // opengl chooses the OpenGL renderer, Qt Quick's own default, which Qt knows
 // by no name: the variable is taken away before Qt would look for a renderer
 // of that name and say that there is none.
+//
+// No compiled copy of the document in the user's cache: it comes compiled
+// ahead of time, and the program writes no files.
 inline void prepareApplication()
 {
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
 #else
@@ -52,6 +61,34 @@ inline void prepareApplication()
         QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
 #endif
     }
+}
+
+// The window icon, from a file in the working folder that anyone may have
+// put there: only a regular file of at most 1 MiB, each of its pictures at
+// most 1024 x 1024 (checked before it is decoded), at most 16 of them.
+// Anything else gives no icon, as a missing file does, and says nothing.
+inline QIcon windowIcon(const QString &path)
+{
+    constexpr qint64 kMostBytes = 1024 * 1024;
+    constexpr int kMostSide = 1024;
+    constexpr int kMostPictures = 16;
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kMostBytes)
+        return {};
+    QImageReader reader(path);
+    QIcon icon;
+    for (int n = 0; n < kMostPictures; ++n) {
+        const QSize size = reader.size();
+        if (!size.isValid() || size.width() > kMostSide || size.height() > kMostSide)
+            return {};
+        const QImage picture = reader.read();
+        if (picture.isNull())
+            break;
+        icon.addPixmap(QPixmap::fromImage(picture));
+        if (!reader.jumpToNextImage())
+            break;
+    }
+    return icon;
 }
 
 } // namespace drenvik

@@ -30,6 +30,13 @@ ApplicationWindow {
     // Set while a cylinder move halts the run: its own notice, not the
     // run's result, is told
     property bool halting: false
+    // Set while the run ends by itself
+    property bool finishing: false
+    // The result, told as the first words of Reset's name when the end of a
+    // run takes the keyboard there: a screen reader says a focus change
+    // before a notice that came at the same time, so the result comes first
+    // this way. Until the keyboard leaves Reset, or Reset is pressed.
+    property string resultOnReset: ""
 
     // Whether the present measurement holds: the cross and the loads at rest
     // when its stopwatch started from 0.0, and the same hanging mass since.
@@ -135,12 +142,14 @@ ApplicationWindow {
     }
 
     // A load let go in the pendulum zone hangs below the loads already there;
-    // anywhere else it goes back to its own shelf place
+    // anywhere else it goes back to its own shelf place. Either way the stack
+    // closes up: one stack, whoever moved a load.
     function releaseLoad(i) {
         var load = loads[i]
         var area = loadAreas[i]
         if (inPendulumZone(load)) {
-            area.myPosition = loads.filter(function (other) { return other !== load && hangs(other) }).length + 1
+            var below = loads.filter(function (other) { return other !== load && hangs(other) })
+            area.myPosition = below.reduce(function (last, other) { return Math.max(last, other.grip.myPosition) }, 0) + 1
             load.onStack = true
             load.x = thread.x - load.width / 2
             load.y = Qt.binding(function () {
@@ -152,6 +161,15 @@ ApplicationWindow {
             load.x = shelfX(i)
             load.y = 100
         }
+        restack()
+    }
+
+    // The hanging loads' places, 1 under the hook and on down, in the order
+    // they were hung, without gaps
+    function restack() {
+        var stack = loads.filter(hangs).sort(function (a, b) { return a.grip.myPosition - b.grip.myPosition })
+        for (var n = 0; n < stack.length; n++)
+            stack[n].grip.myPosition = n + 1
     }
 
     function getInertialMoment() {
@@ -292,6 +310,14 @@ ApplicationWindow {
         }
     }
 
+    // A key held down acts once: the repeats of Space, Enter and Return that
+    // the keyboard sends while it is held are taken here, before a button
+    // would click on each
+    function swallowRepeat(event) {
+        if (event.isAutoRepeat && [Qt.Key_Space, Qt.Key_Return, Qt.Key_Enter].indexOf(event.key) >= 0)
+            event.accepted = true
+    }
+
     // Space or Enter on the control the keyboard is on: what its Press does
     function pressFromKeyboard() {
         if (activeFocusItem && typeof activeFocusItem.keyboardPress === "function")
@@ -313,6 +339,7 @@ ApplicationWindow {
         runFromRest = true
         runMassChanged = false
         helpFailure = ""
+        resultOnReset = ""
         notice = qsTr("Ready for the next run: the stopwatch reads 0.0 seconds, the cross and the loads are back at the start.")
         var mark = ruler.markNow()
         if (mark !== "")
@@ -331,6 +358,15 @@ ApplicationWindow {
     width: 1000
     height: 700
     title: "Drenvik Pendulum"
+    // Never larger than the screen's free area: on a small screen the window
+    // opens smaller, the scene scaled down to fit
+    Component.onCompleted: {
+        var fit = fitScale(width, height, Screen.desktopAvailableWidth, Screen.desktopAvailableHeight)
+        if (fit < 1) {
+            width = Math.floor(width * fit)
+            height = Math.floor(height * fit)
+        }
+    }
 
     // Drawn around the control the keyboard is on, and only while it came
     // there from the keyboard (a control that a click gives the keyboard to
@@ -366,6 +402,12 @@ ApplicationWindow {
         Accessible.role: Accessible.Button
         Accessible.name: text.trim()
         Accessible.focusable: true
+        Keys.onPressed: function (event) {
+            swallowRepeat(event)
+        }
+        Keys.onReleased: function (event) {
+            swallowRepeat(event)
+        }
         // Space, through the button's own key handling
         onClicked: activated()
         // Greyed out under the pointer, the caption goes plain, whatever the
@@ -583,10 +625,18 @@ ApplicationWindow {
         property int threadCurrentLengt: 0
         property real alpha: 0
 
-        x: 0
-        y: 0
-        width: parent.width
-        height: parent.height
+        // The scene keeps its own coordinates, 1000 x 700, whatever the
+        // window's size: scaled uniformly to fit it, and centred
+        readonly property real sceneScale: Math.min(parent.width / 1000, parent.height / 700)
+
+        x: Math.round((parent.width - 1000 * sceneScale) / 2)
+        y: Math.round((parent.height - 700 * sceneScale) / 2)
+        width: 1000
+        height: 700
+        transform: Scale {
+            xScale: root.sceneScale
+            yScale: root.sceneScale
+        }
         Keys.onTabPressed: function (event) {
             moveKeyboardFocus(event.modifiers & Qt.ShiftModifier ? -1 : 1)
         }
@@ -612,8 +662,6 @@ ApplicationWindow {
             }
         }
         Component.onCompleted: arrangeloads()
-        // The boundary of the pendulum zone moves with the scene's width
-        onWidthChanged: loads.forEach(function (load) { load.updatePlace() })
 
         // Where the keyboard is while no control has it, from the start on:
         // Tab, Space and Enter go on from here to the scene's own order. A
@@ -737,12 +785,17 @@ ApplicationWindow {
                 PanelButton {
                     id: resetButton
                     text: "Reset"
+                    Accessible.name: resultOnReset !== "" ? qsTr("%1 Reset").arg(resultOnReset) : qsTr("Reset")
                     Accessible.description: qsTr("Turns the cross back and clears the stopwatch for the next experiment")
                     contentItem: PanelLabel {
                         id: resetButtonText
                         text: qsTr("Reset")
                     }
                     onActivated: reset()
+                    onActiveFocusChanged: {
+                        if (!activeFocus)
+                            resultOnReset = ""
+                    }
                 }
                 PanelButton {
                     id: quitButton
@@ -978,6 +1031,12 @@ ApplicationWindow {
                     focusPolicy: Qt.NoFocus
                     Accessible.name: qsTr("About the Software")
                     Accessible.focusable: true
+                    Keys.onPressed: function (event) {
+                        swallowRepeat(event)
+                    }
+                    Keys.onReleased: function (event) {
+                        swallowRepeat(event)
+                    }
                     onClicked: mydialog.show()
                 }
             }
@@ -1228,10 +1287,17 @@ ApplicationWindow {
     // reader hears from it how far the loads have fallen
     Rectangle {
         id: hook
-        x: thread.x - hook.width / 2
-        y: thread.y + thread.height
+        x: root.x + thread.x - hook.width / 2
+        y: root.y + thread.y + thread.height
         width: 10
         height: 10
+        // Scaled with the scene, about the scene's corner
+        transform: Scale {
+            origin.x: root.x - hook.x
+            origin.y: root.y - hook.y
+            xScale: root.sceneScale
+            yScale: root.sceneScale
+        }
         Accessible.role: Accessible.StaticText
         Accessible.name: runSpoilt
                          ? qsTr("Hook: the loads have fallen %1 cm. Not a measurement: press Reset.").arg(spokenFall)
@@ -1309,6 +1375,8 @@ ApplicationWindow {
             notice = lastResult
             if (halting)
                 Qt.callLater(announceNotice)
+            else if (finishing && startButton.activeFocus)
+                resultOnReset = lastResult
             else
                 announceNotice()
         }
@@ -1326,8 +1394,10 @@ ApplicationWindow {
             if (Math.round(time / dt) % Math.round(1 / dt) === 0)
                 holdSpokenRun()
             if (thread.height > root.threadLength) {
+                finishing = true
                 running = false
                 startButton.enabled = false
+                finishing = false
             }
         }
     }
@@ -1444,9 +1514,18 @@ ApplicationWindow {
                     // Space, through the button's own key handling; Enter
                     // and Escape too
                     onClicked: mydialog.close()
-                    Keys.onReturnPressed: mydialog.close()
-                    Keys.onEnterPressed: mydialog.close()
-                    Keys.onEscapePressed: mydialog.close()
+                    // Held on About, the key that opened the window does
+                    // not close it
+                    Keys.onPressed: function (event) {
+                        swallowRepeat(event)
+                        if (!event.accepted && [Qt.Key_Return, Qt.Key_Enter, Qt.Key_Escape].indexOf(event.key) >= 0) {
+                            event.accepted = true
+                            mydialog.close()
+                        }
+                    }
+                    Keys.onReleased: function (event) {
+                        swallowRepeat(event)
+                    }
 
                     MouseArea {
                         anchors.fill: parent

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <atomic>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -180,7 +181,27 @@ void Pendulum::dragLoadTo(int index, QPointF topLeft)
     const QString load = QStringLiteral("load%1").arg(index);
     const QPointF at(number(load + ".x"), number(load + ".y"));
     const QPointF grip(20, 20); // the middle of the weight
-    drag(at + grip, topLeft + grip);
+    drag(onWindow(at + grip), onWindow(topLeft + grip));
+}
+
+QPointF Pendulum::onWindow(QPointF scene)
+{
+    return item("root")->mapToScene(scene);
+}
+
+bool Pendulum::resize(QSize size)
+{
+    m_window->resize(size);
+    const double scale = qMin(size.width() / 1000.0, size.height() / 700.0);
+    const double left = std::round((size.width() - 1000 * scale) / 2);
+    const double top = std::round((size.height() - 700 * scale) / 2);
+    return QTest::qWaitFor(
+        [&] {
+            return m_window->contentItem()->size() == QSizeF(size) &&
+                   qAbs(number("root.sceneScale") - scale) < 1e-9 && number("root.x") == left &&
+                   number("root.y") == top;
+        },
+        kPatience);
 }
 
 void Pendulum::key(Qt::Key key, Qt::KeyboardModifiers modifiers)

@@ -60,7 +60,14 @@ class Pendulum
     // Runs the timer's handler once, as one of its ticks would.
     void tick(const QString &timer, int count = 1);
 
-    // Real pointer events on the main window, in scene coordinates.
+    // Where a point of the scene lies in the window: the same point in a
+    // window of the scene's own size, 1000 x 700; scaled and centred in any
+    // other.
+    QPointF onWindow(QPointF scene);
+    // Resizes the main window and waits until the scene has followed.
+    bool resize(QSize size);
+
+    // Real pointer events on the main window, in window coordinates.
     void click(QPointF at, Qt::MouseButton button = Qt::LeftButton);
     void press(QPointF at);
     void moveTo(QPointF at);
@@ -69,7 +76,8 @@ class Pendulum
     // Press, cross the drag threshold, move in small steps, release: what the
     // pointer grabs moves by to - from (the pointer ends 12 px lower).
     void drag(QPointF from, QPointF to, int steps = 12);
-    // Drags the load so that its top-left corner ends at the given point.
+    // Drags the load so that its top-left corner ends at the given point of
+    // the scene.
     void dragLoadTo(int index, QPointF topLeft);
 
     // A real key press and release, to the window the keyboard is in: the

@@ -17,7 +17,7 @@ class AccessibilityTest : public PendulumTest
     void loadNamedWhereItIs();
     void slips_data();
     void slips();
-    void resultToldBeforeTheKeyboardMoves();
+    void resultFirstWhereTheKeyboardGoes();
     void resultRepeated();
     void startWithNoLoadTellsSo();
 
@@ -286,7 +286,7 @@ void AccessibilityTest::slips()
     QCOMPARE(name("watch"), QStringLiteral("Stopwatch: 0.0 seconds"));
 }
 
-void AccessibilityTest::resultToldBeforeTheKeyboardMoves()
+void AccessibilityTest::resultFirstWhereTheKeyboardGoes()
 {
     p.takeOverTimers();
     p.dragLoadTo(0, QPointF(150, 300));
@@ -295,22 +295,21 @@ void AccessibilityTest::resultToldBeforeTheKeyboardMoves()
         p.key(Qt::Key_Tab);
     QCOMPARE(p.focused(), QStringLiteral("startButton"));
     p.key(Qt::Key_Space);
-    QStringList told;
-    QObject guard;
-    QQuickItem *notice = p.item("runNotice");
-    QQuickItem *reset = p.item("resetButton");
-    QObject::connect(notice, &QQuickItem::visibleChanged, &guard, [&told, notice] {
-        if (notice->isVisible())
-            told << "result";
-    });
-    QObject::connect(reset, &QQuickItem::activeFocusChanged, &guard, [&told, reset] {
-        if (reset->hasActiveFocus())
-            told << "keyboard on Reset";
-    });
     for (int n = 0; n < 200 && p.truth("mainTimer.running"); ++n)
         p.tick("mainTimer");
-    QTRY_COMPARE_WITH_TIMEOUT(told.size(), 2, kPatience);
-    QCOMPARE(told, (QStringList{"result", "keyboard on Reset"}));
+    // The keyboard goes on to Reset, whose name begins with the result: a
+    // screen reader says it first, then where the keyboard is.
+    const QString result =
+        QStringLiteral("Stopped at 6.0 seconds; the loads have fallen 100.7 cm.");
+    QTRY_COMPARE_WITH_TIMEOUT(p.focused(), QStringLiteral("resetButton"), kPatience);
+    QCOMPARE(name("resetButton"), result + " Reset");
+    QVERIFY(!p.truth("runNotice.visible"));
+    // Once the keyboard has left it, it is Reset again.
+    p.key(Qt::Key_Tab);
+    QCOMPARE(name("resetButton"), QStringLiteral("Reset"));
+    p.key(Qt::Key_F1);
+    QTRY_VERIFY_WITH_TIMEOUT(p.truth("runNotice.visible"), kPatience);
+    QCOMPARE(name("runNotice"), result);
 }
 
 void AccessibilityTest::resultRepeated()

@@ -4,10 +4,12 @@
 #include "xserver.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -19,6 +21,29 @@ const QByteArray kTitle = "Drenvik Pendulum";
 
 // How long to wait for the program at most, on a slow, busy machine.
 constexpr int kPatience = 30000;
+
+// A PNG file that says it is 20000 x 20000 pixels: its header, then a
+// megabyte of nothing. Decoded, it would take 1.6 GB.
+QByteArray hugePicture()
+{
+    const auto crc32 = [](const QByteArray &data) {
+        quint32 crc = 0xffffffffu;
+        for (const char c : data) {
+            crc ^= quint8(c);
+            for (int k = 0; k < 8; ++k)
+                crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+        }
+        return ~crc;
+    };
+    const auto big = [](quint32 v) {
+        const char bytes[] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+        return QByteArray(bytes, 4);
+    };
+    const QByteArray header =
+        QByteArray("IHDR") + big(20000) + big(20000) + QByteArray::fromHex("0806000000");
+    return QByteArray::fromHex("89504e470d0a1a0a") + big(13) + header + big(crc32(header)) +
+           QByteArray(1 << 20, '\0');
+}
 
 // Whether the colour is the green of the panel's buttons.
 bool isPanelGreen(quint32 rgb)
@@ -41,11 +66,17 @@ class HostTest : public QObject
     void windowFitsTheScreen();
     void rendererAsChosen_data();
     void rendererAsChosen();
+    void noDisplay_data();
+    void noDisplay();
+    void writesNoFiles();
 
   private:
     // Starts the program in the folder and waits until its main window is
     // viewable.
     xcb_window_t start(QProcess &process, const QString &folder, const QStringList &arguments);
+    // Starts the program in an empty folder with the environment, waits for
+    // its first frame, closes its window and waits for it to end with 0.
+    bool runAndClose(QProcess &process, const QProcessEnvironment &env);
     XServer x;
 };
 
@@ -56,6 +87,20 @@ xcb_window_t HostTest::start(QProcess &process, const QString &folder, const QSt
     if (!process.waitForStarted(kPatience))
         return 0;
     return x.waitForWindow(process.processId(), kTitle, kPatience);
+}
+
+bool HostTest::runAndClose(QProcess &process, const QProcessEnvironment &env)
+{
+    process.setProcessEnvironment(env);
+    QTemporaryDir folder;
+    const xcb_window_t window = start(process, folder.path(), {});
+    if (!window)
+        return false;
+    if (!QTest::qWaitFor([&] { return isPanelGreen(x.pixel(window, 732, 214)); }, kPatience))
+        return false;
+    x.requestClose(window);
+    return process.waitForFinished(kPatience) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
 }
 
 void HostTest::brokenDocumentEndsWithMinusOne_data()
@@ -91,6 +136,9 @@ void HostTest::closingTheWindowEndsWithZero_data()
     QTest::newRow("garbage for an icon") << "garbage" << none << false << false << false;
     QTest::newRow("an icon it may not read") << "unreadable" << none << false << false << false;
     QTest::newRow("a folder of that name") << "folder" << none << false << false << false;
+    QTest::newRow("a huge picture for an icon") << "huge" << none << false << false << false;
+    QTest::newRow("a named pipe of that name") << "pipe" << none << false << false << false;
+    QTest::newRow("over a megabyte of icon") << "large" << none << false << false << false;
     QTest::newRow("unknown arguments")
         << "icon" << QStringList{"--frobnicate", "lesson.txt", "-x"} << false << false << false;
     QTest::newRow("the toolkit's own options")
@@ -115,9 +163,19 @@ void HostTest::closingTheWindowEndsWithZero()
         QVERIFY(QFile::copy(kIcon, iconPath));
     } else if (icon == "folder") {
         QVERIFY(QDir(folder.path()).mkdir("drenvik.ico"));
+    } else if (icon == "pipe") {
+        QCOMPARE(mkfifo(QFile::encodeName(iconPath).constData(), 0600), 0);
     } else if (!icon.isEmpty()) {
         QFile file(iconPath);
         QVERIFY(file.open(QIODevice::WriteOnly));
+        if (icon == "huge")
+            file.write(hugePicture());
+        if (icon == "large") {
+            QFile good(kIcon);
+            QVERIFY(good.open(QIODevice::ReadOnly));
+            file.write(good.readAll());
+            file.write(QByteArray(1 << 20, '\0'));
+        }
         if (icon == "garbage")
             file.write(
                 QByteArrayLiteral("\x00\x00\x01\x00\x05\x00 this is not an icon").repeated(40));
@@ -206,14 +264,7 @@ void HostTest::rendererAsChosen()
     if (backend != "-")
         env.insert(QStringLiteral("QT_QUICK_BACKEND"), backend);
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.scenegraph.general=true"));
-    process.setProcessEnvironment(env);
-    QTemporaryDir folder;
-    const xcb_window_t window = start(process, folder.path(), {});
-    QVERIFY2(window, "no main window");
-    QTRY_VERIFY_WITH_TIMEOUT(isPanelGreen(x.pixel(window, 732, 214)), kPatience);
-    x.requestClose(window);
-    QVERIFY(process.waitForFinished(kPatience));
-    QCOMPARE(process.exitCode(), 0);
+    QVERIFY(runAndClose(process, env));
     const QStringList lines =
         QString::fromLocal8Bit(process.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
     QVERIFY2(lines.join('\n').contains(said), qPrintable(lines.join('\n')));
@@ -222,6 +273,57 @@ void HostTest::rendererAsChosen()
     for (const QString &line : lines)
         QVERIFY2(line.startsWith(QLatin1String("qt.scenegraph.general: ")) || line.startsWith(' '),
                  qPrintable(line));
+}
+
+void HostTest::noDisplay_data()
+{
+    QTest::addColumn<QString>("display"); // "-" for none set
+    QTest::addColumn<QString>("said");
+    QTest::newRow("DISPLAY not set")
+        << "-"
+        << "drenvik-pendulum: no display to open: DISPLAY is not set\n";
+    QTest::newRow("a display that is not there")
+        << ":4097"
+        << "drenvik-pendulum: cannot open the display :4097\n";
+}
+
+void HostTest::noDisplay()
+{
+    QFETCH(QString, display);
+    QFETCH(QString, said);
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    if (display != "-")
+        env.insert(QStringLiteral("DISPLAY"), display);
+    process.setProcessEnvironment(env);
+    process.start(kProgram, QStringList());
+    QVERIFY(process.waitForFinished(kPatience));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()), said);
+    QCOMPARE(QString::fromLocal8Bit(process.readAllStandardOutput()), QString());
+}
+
+void HostTest::writesNoFiles()
+{
+    // A fresh home folder, as a new student account has, stays as it was.
+    QTemporaryDir home;
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    for (const char *variable : {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME",
+                                 "XDG_STATE_HOME", "QML_DISK_CACHE_PATH"})
+        env.remove(QString::fromLatin1(variable));
+    QVERIFY(runAndClose(process, env));
+    QStringList written;
+    QDirIterator it(home.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        written << it.next();
+    QCOMPARE(written, QStringList());
 }
 
 void HostTest::windowFitsTheScreen_data()
@@ -234,6 +336,10 @@ void HostTest::windowFitsTheScreen_data()
     QTest::newRow("150 %, 1920 x 1080") << 144 << QSize(1920, 1080) << QSize(1000, 700);
     QTest::newRow("175 %, 2560 x 1440") << 168 << QSize(2560, 1440) << QSize(2000, 1400);
     QTest::newRow("200 %, 3840 x 2160") << 192 << QSize(3840, 2160) << QSize(2000, 1400);
+    // Smaller screens, still in schools and on projectors: smaller, the
+    // scene scaled down to fit.
+    QTest::newRow("100 %, 800 x 600") << 96 << QSize(800, 600) << QSize(800, 560);
+    QTest::newRow("100 %, 640 x 480") << 96 << QSize(640, 480) << QSize(640, 448);
 }
 
 void HostTest::windowFitsTheScreen()
@@ -253,7 +359,7 @@ void HostTest::windowFitsTheScreen()
     const xcb_window_t shown = there.waitForWindow(process.processId(), kTitle, kPatience);
     QVERIFY2(shown, "no main window");
     // In the screen's own pixels, and on the screen.
-    QCOMPARE(there.size(shown), window);
+    QTRY_COMPARE_WITH_TIMEOUT(there.size(shown), window, kPatience);
     QVERIFY(window.width() <= screen.width() && window.height() <= screen.height());
     there.requestClose(shown);
     QVERIFY(process.waitForFinished(kPatience));

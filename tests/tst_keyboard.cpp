@@ -4,6 +4,8 @@
 #include "pendulum.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QSignalSpy>
 
 namespace {
 const QStringList kOrderAtStart = {"load0",
@@ -37,6 +39,8 @@ class KeyboardTest : public PendulumTest
     void sliderKeys();
     void clickOnTheSliderTakesTheKeyboard();
     void endOfARunTakesTheKeyboardToReset();
+    void heldKeyActsOnce_data();
+    void heldKeyActsOnce();
     void aboutWindow_data();
     void aboutWindow();
     void aboutOpenedByAClick();
@@ -273,6 +277,62 @@ void KeyboardTest::endOfARunTakesTheKeyboardToReset()
     backtab();
     QCOMPARE(p.focused(), QStringLiteral("startButton"));
     QCOMPARE(p.text("startButton.text"), QStringLiteral("Resume"));
+}
+
+void KeyboardTest::heldKeyActsOnce_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("once"); // true after exactly one action
+    const QList<QPair<const char *, const char *>> controls = {
+        {"startButton", "runs === 1 && mainTimer.running"},
+        {"helpButton", "help"},
+        {"load0", "load0.place === 'thread' && load0mousearea.myPosition === 1"},
+        {"callAbout", "mydialog.visible"},
+    };
+    for (const auto &control : controls)
+        for (const auto &key : {QPair<const char *, int>{"Space", Qt::Key_Space},
+                                QPair<const char *, int>{"Return", Qt::Key_Return}})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2 held").arg(control.first, key.first)))
+                << control.first << key.second << control.second;
+}
+
+void KeyboardTest::heldKeyActsOnce()
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(QString, once);
+    UrlSink sink;
+    QVERIFY(tabTo(control));
+    QSignalSpy runs(p.object("mainTimer"), SIGNAL(runningChanged()));
+    // Held for a second and a half: the keyboard repeats it, as a release
+    // and a press marked as repeats, some thirty times.
+    const auto send = [&](QEvent::Type type, bool repeat) {
+        QWindow *to = QGuiApplication::focusWindow() ? QGuiApplication::focusWindow() : p.window();
+        const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+        QKeyEvent event(type, key, Qt::NoModifier, text, repeat);
+        QGuiApplication::sendEvent(to, &event);
+    };
+    send(QEvent::KeyPress, false);
+    if (control == "callAbout" && key == Qt::Key_Return) {
+        // Opened at the press: the desktop makes it the active window, and
+        // the key's repeats go there.
+        QVERIFY(QTest::qWaitForWindowExposed(dialog(), kPatience));
+        QVERIFY(p.activate(dialog()));
+        QTRY_VERIFY_WITH_TIMEOUT(p.truth("dialogclosebutton.activeFocus"), kPatience);
+    }
+    for (int i = 0; i < 30; ++i) {
+        send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, true);
+    }
+    send(QEvent::KeyRelease, false);
+    if (once == "help") {
+        QCOMPARE(sink.opened.size(), 1);
+    } else {
+        QVERIFY2(p.truth(QString(once).replace("runs", QString::number(runs.count()))),
+                 qPrintable(once));
+    }
+    p.eval("mydialog.close()");
 }
 
 void KeyboardTest::aboutWindow_data()

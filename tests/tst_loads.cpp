@@ -22,19 +22,22 @@ class LoadsTest : public PendulumTest
     void startOnTheShelf();
     void drop_data();
     void drop();
+    void exactlyOnTheBoundary();
     void stackOfFive();
     void hangingMass_data();
     void hangingMass();
     void pressWithoutMoving();
-    void gapAfterRemovalBeforeTheTick();
+    void removalRightAfterADropClosesTheStack();
     void heldAcrossATickStaysInTheHand();
     void liftedLoadHeldAcrossATickHangsAgain();
+    void dragCutShort_data();
+    void dragCutShort();
     void dragsStayInTheScene_data();
     void dragsStayInTheScene();
     void nothingHangingPicksTheLastLoad();
     void stackFollowsTheThread();
-    void zoneFollowsTheSceneWidth_data();
-    void zoneFollowsTheSceneWidth();
+    void zoneIsTheScenes_data();
+    void zoneIsTheScenes();
 
   private:
     QPointF at(int i) { return {p.number(load(i) + ".x"), p.number(load(i) + ".y")}; }
@@ -67,24 +70,29 @@ void LoadsTest::startOnTheShelf()
 
 void LoadsTest::drop_data()
 {
-    QTest::addColumn<int>("sceneWidth");
+    QTest::addColumn<QSize>("window");
     QTest::addColumn<QPointF>("topLeft");
     QTest::addColumn<bool>("hangs");
-    QTest::newRow("well inside the zone") << 1000 << kInTheZone << true;
-    QTest::newRow("high up inside the zone") << 1000 << QPointF(40, 5) << true;
-    QTest::newRow("left edge just inside, most of it outside") << 1000 << QPointF(333, 400) << true;
-    QTest::newRow("exactly on the boundary") << 999 << QPointF(333, 400) << false;
-    QTest::newRow("just right of the boundary") << 1000 << QPointF(334, 400) << false;
-    QTest::newRow("on the panel") << 1000 << QPointF(700, 500) << false;
+    const QSize own(1000, 700), maximised(1920, 1080), narrow(700, 700), small(640, 448);
+    QTest::newRow("well inside the zone") << own << kInTheZone << true;
+    QTest::newRow("high up inside the zone") << own << QPointF(40, 5) << true;
+    QTest::newRow("left edge just inside, most of it outside") << own << QPointF(333, 400) << true;
+    QTest::newRow("just right of the boundary") << own << QPointF(334, 400) << false;
+    QTest::newRow("on the panel") << own << QPointF(700, 500) << false;
+    // The zone is the scene's, whatever the window's size.
+    QTest::newRow("maximised: inside the zone") << maximised << kInTheZone << true;
+    QTest::newRow("maximised: right of the boundary") << maximised << QPointF(345, 400) << false;
+    QTest::newRow("narrow: inside the zone") << narrow << kInTheZone << true;
+    QTest::newRow("narrow: on the panel") << narrow << QPointF(700, 500) << false;
+    QTest::newRow("small screen: inside the zone") << small << kInTheZone << true;
 }
 
 void LoadsTest::drop()
 {
-    QFETCH(int, sceneWidth);
+    QFETCH(QSize, window);
     QFETCH(QPointF, topLeft);
     QFETCH(bool, hangs);
-    p.window()->resize(sceneWidth, 700);
-    QTRY_COMPARE(p.number("root.width"), double(sceneWidth));
+    QVERIFY(p.resize(window));
     p.dragLoadTo(2, topLeft);
     if (hangs) {
         QCOMPARE(at(2), QPointF(242, 231));
@@ -92,13 +100,23 @@ void LoadsTest::drop()
         QVERIFY(!grabbable(2));
         QCOMPARE(p.number("countHangedLoads()"), 1.0);
         // The hook covers the ring of the first load.
-        QCOMPARE(p.number("hook.y"), 231.0);
+        const QPointF hook = p.item("hook")->mapToScene(QPointF(0, 0));
+        QVERIFY((p.onWindow(QPointF(p.number("thread.x") - 5, 231)) - hook).manhattanLength() <
+                0.01);
     } else {
         QCOMPARE(at(2), QPointF(700, 100));
         QCOMPARE(p.number(area(2) + ".myPosition"), 0.0);
         QVERIFY(grabbable(2));
         QCOMPARE(p.number("countHangedLoads()"), 0.0);
     }
+}
+
+void LoadsTest::exactlyOnTheBoundary()
+{
+    // Let go with its left edge exactly on the boundary, it goes back.
+    p.eval("load2.x = root.width / 3; load2.y = 400; releaseLoad(2)");
+    QCOMPARE(at(2), QPointF(700, 100));
+    QCOMPARE(p.number("countHangedLoads()"), 0.0);
 }
 
 void LoadsTest::stackOfFive()
@@ -162,7 +180,7 @@ void LoadsTest::pressWithoutMoving()
     QVERIFY(!grabbable(1));
 }
 
-void LoadsTest::gapAfterRemovalBeforeTheTick()
+void LoadsTest::removalRightAfterADropClosesTheStack()
 {
     hang(0);
     hang(1);
@@ -171,23 +189,33 @@ void LoadsTest::gapAfterRemovalBeforeTheTick()
     QVERIFY(grabbable(1));
     p.dragLoadTo(1, QPointF(650, 450));
     QCOMPARE(at(1), QPointF(600, 100));
+    // No gap: the load below moves up to the place left free.
     QCOMPARE(at(0), QPointF(242, 231));
-    QCOMPARE(at(2), QPointF(242, 291)); // a gap of one load above it
+    QCOMPARE(at(2), QPointF(242, 261));
+    QCOMPARE(p.number(area(2) + ".myPosition"), 2.0);
 
-    hang(3); // three loads in the zone: drawn on the place of load2
+    hang(3); // below the last, on a place of its own
     QCOMPARE(p.number(area(3) + ".myPosition"), 3.0);
     QCOMPARE(at(3), QPointF(242, 291));
     p.tick("unlocklowestload");
     QVERIFY(grabbable(3));
     QVERIFY(!grabbable(2));
 
-    // The lowest load dropped again in the zone takes the count as its place.
+    // A keyboard press while the pointer holds another load: each its own
+    // place, and the one let go joins below the last.
     p.dragLoadTo(3, QPointF(600, 500)); // back to the shelf
-    p.tick("unlocklowestload");
-    QVERIFY(grabbable(2));
-    p.dragLoadTo(2, kInTheZone);
-    QCOMPARE(p.number(area(2) + ".myPosition"), 2.0);
-    QCOMPARE(at(2), QPointF(242, 261));
+    const QPointF grip = at(4) + QPointF(20, 20);
+    p.press(grip);
+    p.moveTo(grip + QPointF(0, 12));
+    for (int i = 1; i <= 10; ++i)
+        p.moveTo(grip + (QPointF(150, 420) - grip) * i / 10);
+    p.eval("load1.keyboardPress()");
+    QCOMPARE(p.number(area(1) + ".myPosition"), 3.0);
+    QCOMPARE(at(1), QPointF(242, 291));
+    p.release(QPointF(150, 420));
+    QCOMPARE(p.number(area(4) + ".myPosition"), 4.0);
+    QCOMPARE(at(4), QPointF(242, 321));
+    QCOMPARE(p.number("countHangedLoads()"), 4.0);
 }
 
 void LoadsTest::heldAcrossATickStaysInTheHand()
@@ -247,6 +275,42 @@ void LoadsTest::liftedLoadHeldAcrossATickHangsAgain()
     p.tick("unlocklowestload");
     QVERIFY(grabbable(1));
     QVERIFY(!grabbable(0));
+}
+
+void LoadsTest::dragCutShort_data()
+{
+    QTest::addColumn<QPointF>("cutAt"); // where the load's top-left corner is then
+    QTest::addColumn<bool>("hangs");
+    QTest::newRow("in the pendulum zone") << QPointF(150, 300) << true;
+    QTest::newRow("over the panel") << QPointF(700, 400) << false;
+}
+
+void LoadsTest::dragCutShort()
+{
+    QFETCH(QPointF, cutAt);
+    QFETCH(bool, hangs);
+    hang(0);
+    p.tick("unlocklowestload");
+    // The pointer's grab lost mid-drag, as to another window that takes it:
+    // the load goes where a release there would put it.
+    const QPointF from = at(3);
+    const QPointF grip = from + QPointF(20, 20);
+    p.press(grip);
+    p.moveTo(grip + QPointF(0, 12));
+    for (int i = 1; i <= 10; ++i)
+        p.moveTo(grip + QPointF(0, 12) + (cutAt - from) * i / 10);
+    QCOMPARE(at(3), cutAt);
+    QVERIFY(p.window()->mouseGrabberItem());
+    p.window()->mouseGrabberItem()->ungrabMouse();
+    p.release(p.onWindow(cutAt));
+    if (hangs) {
+        QCOMPARE(at(3), QPointF(242, 261));
+        QCOMPARE(p.text("load3.place"), QStringLiteral("thread"));
+    } else {
+        QCOMPARE(at(3), QPointF(800, 100));
+        QCOMPARE(p.text("load3.place"), QStringLiteral("shelf"));
+    }
+    QCOMPARE(p.number("countHangedLoads()"), hangs ? 2.0 : 1.0);
 }
 
 void LoadsTest::dragsStayInTheScene_data()
@@ -314,36 +378,42 @@ void LoadsTest::stackFollowsTheThread()
     QCOMPARE(at(0), QPointF(242, 261));
 }
 
-void LoadsTest::zoneFollowsTheSceneWidth_data()
+void LoadsTest::zoneIsTheScenes_data()
 {
-    QTest::addColumn<int>("sceneWidth");
-    QTest::addColumn<int>("counted");
-    QTest::addColumn<bool>("hungLoadLocked");
-    QTest::addColumn<bool>("shelfLoad0Locked");
-    QTest::newRow("1000: the hung loads count") << 1000 << 2 << true << false;
-    QTest::newRow("727: the hanging place still inside") << 727 << 2 << true << false;
-    QTest::newRow("726: the hanging place outside") << 726 << 0 << false << false;
-    QTest::newRow("700") << 700 << 0 << false << false;
-    QTest::newRow("1600: load0's shelf place inside") << 1600 << 3 << true << true;
+    QTest::addColumn<QSize>("window");
+    QTest::newRow("1000 x 700") << QSize(1000, 700);
+    QTest::newRow("727 wide") << QSize(727, 700);
+    QTest::newRow("726 wide") << QSize(726, 700);
+    QTest::newRow("600 x 400") << QSize(600, 400);
+    QTest::newRow("1600 wide") << QSize(1600, 700);
+    QTest::newRow("maximised, 1920 x 1080") << QSize(1920, 1080);
 }
 
-void LoadsTest::zoneFollowsTheSceneWidth()
+void LoadsTest::zoneIsTheScenes()
 {
-    QFETCH(int, sceneWidth);
-    QFETCH(int, counted);
-    QFETCH(bool, hungLoadLocked);
-    QFETCH(bool, shelfLoad0Locked);
+    QFETCH(QSize, window);
     hang(3);
     hang(4);
     p.eval("load3mousearea.enabled = true");
-    p.window()->resize(sceneWidth, 700);
-    QTRY_COMPARE(p.number("root.width"), double(sceneWidth));
-    QCOMPARE(p.number("countHangedLoads()"), double(counted));
-    QCOMPARE(p.number("getTotalMass()"), 0.05 * counted);
+    QVERIFY(p.resize(window));
+    // The hung loads count and the shelf's do not, whatever the window.
+    QCOMPARE(p.number("countHangedLoads()"), 2.0);
+    QCOMPARE(p.number("getTotalMass()"), 0.1);
     p.tick("unlocklowestload");
-    QCOMPARE(!grabbable(3), hungLoadLocked);
-    QCOMPARE(!grabbable(0), shelfLoad0Locked);
+    QVERIFY(!grabbable(3));
+    QVERIFY(grabbable(0));
     QVERIFY(grabbable(4)); // the lowest
+    // Every load in the window, where the pointer can take it.
+    const QRectF shown(QPointF(0, 0), QSizeF(window));
+    for (int i = 0; i < 5; ++i) {
+        const QRectF onWindow(p.onWindow(at(i)), p.onWindow(at(i) + QPointF(40, 30)));
+        QVERIFY2(shown.contains(onWindow), qPrintable(load(i)));
+    }
+    // Taken off and hung again by the pointer in that window.
+    p.dragLoadTo(4, QPointF(600, 500));
+    QCOMPARE(at(4), QPointF(900, 100));
+    p.dragLoadTo(4, kInTheZone);
+    QCOMPARE(at(4), QPointF(242, 261));
 }
 
 PENDULUM_TEST_MAIN(LoadsTest)

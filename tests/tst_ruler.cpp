@@ -10,7 +10,7 @@ class RulerTest : public PendulumTest
   private slots:
     void rulerDragLimits_data();
     void rulerDragLimits();
-    void rulerLimitsTakeHoldAtTheNextDrag();
+    void rulerLimitsStayAsTheWindowResizes();
     void rulerLooks();
     void markAsASightedStudentReadsIt();
     void blockTopIsThePicture();
@@ -29,7 +29,7 @@ class RulerTest : public PendulumTest
 void RulerTest::rulerDragLimits_data()
 {
     QTest::addColumn<QSize>("window");
-    QTest::addColumn<QPointF>("pointerDelta");
+    QTest::addColumn<QPointF>("sceneDelta");
     QTest::addColumn<QPointF>("expected");
     const QSize standard(1000, 700), larger(1200, 800);
     QTest::newRow("first move already drops it to 175")
@@ -37,33 +37,34 @@ void RulerTest::rulerDragLimits_data()
     QTest::newRow("up and left") << standard << QPointF(-60, -250) << QPointF(50, 175);
     QTest::newRow("down and right") << standard << QPointF(500, 540) << QPointF(400, 560);
     QTest::newRow("within the limits") << standard << QPointF(100, 200) << QPointF(160, 280);
-    QTest::newRow("1200 x 800: up and left") << larger << QPointF(-60, -250) << QPointF(60, 200);
-    QTest::newRow("1200 x 800: down and right") << larger << QPointF(700, 640) << QPointF(480, 640);
+    // The limits are the scene's, whatever the window's size.
+    QTest::newRow("1200 x 800: up and left") << larger << QPointF(-60, -250) << QPointF(50, 175);
+    QTest::newRow("1200 x 800: down and right") << larger << QPointF(700, 640) << QPointF(400, 560);
 }
 
 void RulerTest::rulerDragLimits()
 {
     QFETCH(QSize, window);
-    QFETCH(QPointF, pointerDelta);
+    QFETCH(QPointF, sceneDelta);
     QFETCH(QPointF, expected);
-    p.window()->resize(window);
-    QTRY_COMPARE(p.number("root.height"), double(window.height()));
+    QVERIFY(p.resize(window));
     QSignalSpy paints(p.object("ruler"), SIGNAL(paint(QRect)));
-    p.drag(QPointF(85, 140), QPointF(85, 140) + pointerDelta);
+    const QPointF grip(85, 140);
+    p.drag(p.onWindow(grip), p.onWindow(grip + sceneDelta));
     QCOMPARE(rulerAt(), expected);
     QVERIFY(p.waitForFrame());
     QCOMPARE(paints.count(), 0); // dragging moves the painted image
 }
 
-void RulerTest::rulerLimitsTakeHoldAtTheNextDrag()
+void RulerTest::rulerLimitsStayAsTheWindowResizes()
 {
     p.drag(QPointF(85, 140), QPointF(85 + 500, 140 + 540));
     QCOMPARE(rulerAt(), QPointF(400, 560));
-    p.window()->resize(800, 600);
-    QTRY_COMPARE(p.number("root.width"), 800.0);
+    QVERIFY(p.resize(QSize(800, 600)));
     QCOMPARE(rulerAt(), QPointF(400, 560)); // resizing moves nothing
-    p.drag(QPointF(420, 570), QPointF(430, 580));
-    QCOMPARE(rulerAt(), QPointF(320, 480));
+    const QPointF grip = p.onWindow(QPointF(420, 570));
+    p.drag(grip, grip + QPointF(-400, -400));
+    QCOMPARE(rulerAt(), QPointF(50, 175));
 }
 
 void RulerTest::rulerLooks()

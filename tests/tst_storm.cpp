@@ -125,6 +125,8 @@ class StormTest : public PendulumTest
     void step(int n);
     // A key, as a student presses them, to whatever the keyboard is on.
     void keyStep();
+    // The window resized or maximised, as a student or the desktop does it.
+    void windowStep();
     void housekeepingTick() { p.eval(m_lockTick); }
     void dialogStep();
 
@@ -145,7 +147,8 @@ QRectF StormTest::rectOf(const QString &id)
 QPointF StormTest::target()
 {
     const QPointF at = anywhere();
-    return {qBound(0.0, at.x(), 999.0), qBound(0.0, at.y(), 699.0)};
+    return {qBound(0.0, at.x(), p.window()->width() - 1.0),
+            qBound(0.0, at.y(), p.window()->height() - 1.0)};
 }
 
 QPointF StormTest::anywhere()
@@ -167,9 +170,10 @@ QPointF StormTest::anywhere()
         return randomIn(rectOf(buttons[m_random.bounded(3)]));
     }
     case 6:
-        return randomIn(QRectF(0, 0, 1000.0 / 3, 700)); // the pendulum zone
+        return randomIn(QRectF(p.onWindow(QPointF(0, 0)),
+                               p.onWindow(QPointF(1000.0 / 3, 700)))); // the pendulum zone
     default:
-        return randomIn(QRectF(0, 0, 1000, 700)); // anywhere
+        return randomIn(QRectF(QPointF(0, 0), QSizeF(p.window()->size()))); // anywhere
     }
 }
 
@@ -236,7 +240,8 @@ QString StormTest::clearTheStack()
         const QRectF shown = rectOf(load) & window;
         const QPointF grip = shown.center();
         const QPointF shelf(500 + 100 * lowest, 100);
-        p.drag(grip, shelf + (grip - QPointF(p.number(load + ".x"), p.number(load + ".y"))));
+        const QPointF corner(p.number(load + ".x"), p.number(load + ".y"));
+        p.drag(grip, p.onWindow(shelf) + (grip - p.onWindow(corner)));
         m_recent.push_back(QStringLiteral("%1 taken off to the shelf").arg(load));
     }
     QStringList astray;
@@ -273,12 +278,34 @@ void StormTest::keyStep()
                     key.first == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
 }
 
+void StormTest::windowStep()
+{
+    static const QList<QSize> sizes = {{1000, 700}, {1920, 1080}, {700, 700},
+                                       {640, 448},  {1600, 700},  {800, 600}};
+    const QSize size = sizes.at(m_random.bounded(sizes.size()));
+    m_recent.push_back(QStringLiteral("window %1 x %2").arg(size.width()).arg(size.height()));
+    if (!p.resize(size))
+        qWarning("the window did not take the size %dx%d", size.width(), size.height());
+    // The pointer stays where it was, inside the window.
+    m_pointer =
+        QPoint(qMin(m_pointer.x(), size.width() - 1), qMin(m_pointer.y(), size.height() - 1));
+    // Quit and Help leave the storm, wherever they are now.
+    m_forbidden = {rectOf("quitButton"), rectOf("helpButton")};
+}
+
 void StormTest::step(int n)
 {
     Q_UNUSED(n)
     QQuickWindow *main = p.window();
     const int action = m_random.bounded(110);
-    if (action >= 100) {
+    if (action == 106) {
+        windowStep();
+    } else if (action == 107 && m_holder) {
+        // The pointer's grab lost, as to a window that takes it
+        m_recent.push_back("grab lost");
+        if (QQuickItem *grabber = main->mouseGrabberItem())
+            grabber->ungrabMouse();
+    } else if (action >= 100) {
         keyStep();
     } else if (action < 6) {
         // The clock ticks only while the experiment runs.

@@ -12,8 +12,8 @@ for backend in software opengl; do
   echo
   echo "## QT_QUICK_BACKEND=$backend"
   echo
-  QT_QUICK_BACKEND=$backend xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" \
+  QT_QUICK_BACKEND=$backend xvfb-run -a -s "$xvfb_screen" \
     ./bench/pendulum_bench "${1:-7}"
-  QT_QUICK_BACKEND=$backend xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" \
+  QT_QUICK_BACKEND=$backend xvfb-run -a -s "$xvfb_screen" \
     ./bench/pendulum_bench --class 10
 done

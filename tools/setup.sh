@@ -5,6 +5,7 @@
 set -euo pipefail
 
 project_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$project_dir/tools/screen.sh"
 build_dir=${BUILD_DIR:-$project_dir/build}
 if [ -z "${DRENVIK_QT:-}" ]; then
   DRENVIK_QT=6

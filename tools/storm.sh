@@ -26,4 +26,4 @@ export STORM_SEED=${2:-$random_seed}
 export QTEST_FUNCTION_TIMEOUT=$((24 * 3600 * 1000)) # QtTest stops a test after 5 minutes
 echo "storm of $STORM_STEPS steps from seed $STORM_SEED"
 cd "$build_dir"
-xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" ./tests/tst_storm -maxwarnings 0
+xvfb-run -a -s "$xvfb_screen" ./tests/tst_storm -maxwarnings 0

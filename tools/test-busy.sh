@@ -30,7 +30,7 @@ echo "cores $cores kept busy by spinners ${spinners[*]}"
 cd "$build_dir"
 for run in $(seq 1 "$runs"); do
   started=$(date +%s)
-  taskset -c "$cores" xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" \
+  taskset -c "$cores" xvfb-run -a -s "$xvfb_screen" \
     ctest --output-on-failure --timeout 3600 "$@"
   echo "busy run $run of $runs passed in $(($(date +%s) - started)) s"
 done

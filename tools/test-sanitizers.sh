@@ -21,4 +21,4 @@ export LSAN_OPTIONS=suppressions=$supp/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=suppressions=$supp/ubsan.supp:print_stacktrace=1:halt_on_error=1
 
 cd "$build_dir"
-xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" ctest --output-on-failure --timeout 900 -E '^(package|qmllint|clang-format)$' "$@"
+xvfb-run -a -s "$xvfb_screen" ctest --output-on-failure --timeout 900 -E '^(package|qmllint|clang-format)$' "$@"

@@ -9,7 +9,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
-(cd "$build_dir" && xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" ctest --output-on-failure --timeout 600 "$@")
+(cd "$build_dir" && xvfb-run -a -s "$xvfb_screen" ctest --output-on-failure --timeout 600 "$@")
 
 # As root (as CI is): the package installed on clean Debian 12 and 13
 # systems and started there from the menu.
