@@ -10,11 +10,13 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QUrl>
+#include <QWindow>
 
 int main(int argc, char *argv[])
 {
     if (!drenvik::displayOpens(argc, argv))
         return 1;
+    const double shrink = drenvik::takeShrinkingScale();
     drenvik::prepareApplication();
     QGuiApplication app(argc, argv);
     drenvik::installAccessibility();
@@ -34,6 +36,10 @@ int main(int argc, char *argv[])
             },
             Qt::QueuedConnection);
         engine.load(url);
+        // The scene scales itself to the window it has.
+        for (QObject *object : engine.rootObjects())
+            if (auto *window = qobject_cast<QWindow *>(object); window && shrink < 1)
+                window->resize((QSizeF(window->size()) * shrink).toSize());
 
         status = app.exec();
     }

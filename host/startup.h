@@ -63,6 +63,20 @@ inline void prepareApplication()
     }
 }
 
+// A QT_SCALE_FACTOR below 1, taken away from the toolkit (whose software
+// renderer draws such a factor clipped or not at all) and given back for the
+// program to scale its own scene by; 1 for any other. Call before the
+// application object exists.
+inline double takeShrinkingScale()
+{
+    bool ok = false;
+    const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    if (!ok || factor <= 0 || factor >= 1)
+        return 1;
+    qunsetenv("QT_SCALE_FACTOR");
+    return factor;
+}
+
 // The window icon, from a file in the working folder that anyone may have
 // put there: only a regular file of at most 1 MiB, each of its pictures at
 // most 1024 x 1024 (checked before it is decoded), at most 16 of them.

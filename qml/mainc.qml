@@ -1209,7 +1209,9 @@ ApplicationWindow {
             id: thread
             x: pendulum.x + pendulum.width / 2 + root.pulleyRadius
             y: pendulum.y + pendulum.height / 2
-            width: 1
+            // One pixel wide, and still a whole pixel on the screen in a
+            // window smaller than the scene
+            width: Math.max(1, 1 / root.sceneScale)
             height: 100 + root.threadCurrentLengt
             color: "darkorange"
         }

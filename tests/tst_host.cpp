@@ -340,6 +340,8 @@ void HostTest::windowFitsTheScreen_data()
     // scene scaled down to fit.
     QTest::newRow("100 %, 800 x 600") << 96 << QSize(800, 600) << QSize(800, 560);
     QTest::newRow("100 %, 640 x 480") << 96 << QSize(640, 480) << QSize(640, 448);
+    // A scale factor below 1 asked for: the scene scales itself, drawn whole.
+    QTest::newRow("QT_SCALE_FACTOR 0.8") << -80 << QSize(1280, 1024) << QSize(800, 560);
 }
 
 void HostTest::windowFitsTheScreen()
@@ -347,12 +349,15 @@ void HostTest::windowFitsTheScreen()
     QFETCH(int, dpi);
     QFETCH(QSize, screen);
     QFETCH(QSize, window);
-    PrivateXServer server(screen, dpi);
+    // A negative dpi asks for the scale factor of that many per cent.
+    PrivateXServer server(screen, dpi > 0 ? dpi : 96);
     QVERIFY2(server.ready(), "no X server of its own");
     XServer there(server.display().constData());
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(server.display()));
+    if (dpi < 0)
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(-dpi / 100.0));
     process.setProcessEnvironment(environment);
     process.start(kProgram, QStringList());
     QVERIFY(process.waitForStarted(kPatience));
@@ -361,6 +366,22 @@ void HostTest::windowFitsTheScreen()
     // In the screen's own pixels, and on the screen.
     QTRY_COMPARE_WITH_TIMEOUT(there.size(shown), window, kPatience);
     QVERIFY(window.width() <= screen.width() && window.height() <= screen.height());
+    // Drawn whole at that size: the Quit button's green where the scaled
+    // scene has it, and the shelf's.
+    const double scale = window.width() / 1000.0;
+    const int left = (window.width() - int(1000 * scale)) / 2;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        isPanelGreen(there.pixel(shown, left + int(732 * scale), int(214 * scale))), kPatience);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        isPanelGreen(there.pixel(shown, left + int(700 * scale), int(140 * scale))), kPatience);
+    // The one-pixel thread, below the pulley, is a whole pixel there too.
+    const auto orange = [&](int x, int y) {
+        const quint32 rgb = there.pixel(shown, x, y);
+        return ((rgb >> 16) & 0xff) > 150 && (rgb & 0xff) < 100;
+    };
+    const int threadX = left + int(262 * scale), threadY = int(200 * scale);
+    QVERIFY(orange(threadX - 1, threadY) || orange(threadX, threadY) ||
+            orange(threadX + 1, threadY));
     there.requestClose(shown);
     QVERIFY(process.waitForFinished(kPatience));
     QCOMPARE(process.exitCode(), 0);

@@ -39,7 +39,7 @@ void RulerTest::rulerDragLimits_data()
     QTest::newRow("within the limits") << standard << QPointF(100, 200) << QPointF(160, 280);
     // The limits are the scene's, whatever the window's size.
     QTest::newRow("1200 x 800: up and left") << larger << QPointF(-60, -250) << QPointF(50, 175);
-    QTest::newRow("1200 x 800: down and right") << larger << QPointF(700, 640) << QPointF(400, 560);
+    QTest::newRow("1200 x 800: down and right") << larger << QPointF(420, 500) << QPointF(400, 560);
 }
 
 void RulerTest::rulerDragLimits()
@@ -63,7 +63,7 @@ void RulerTest::rulerLimitsStayAsTheWindowResizes()
     QVERIFY(p.resize(QSize(800, 600)));
     QCOMPARE(rulerAt(), QPointF(400, 560)); // resizing moves nothing
     const QPointF grip = p.onWindow(QPointF(420, 570));
-    p.drag(grip, grip + QPointF(-400, -400));
+    p.drag(grip, QPointF(10, 30)); // the window's top-left corner
     QCOMPARE(rulerAt(), QPointF(50, 175));
 }
 

@@ -4,7 +4,9 @@
 //   STORM_SEED=N STORM_STEPS=M tst_storm   replays or lengthens a storm
 #include "pendulum.h"
 
+#include <QGuiApplication>
 #include <QJSValue>
+#include <QKeyEvent>
 #include <QQmlEngine>
 #include <QRandomGenerator>
 #include <deque>
@@ -273,6 +275,23 @@ void StormTest::keyStep()
     const bool presses = key.first == Qt::Key_Space || key.first == Qt::Key_Return;
     if (presses && p.focused() == QLatin1String("quitButton"))
         return;
+    // Now and then Space or Enter held down, repeating as a keyboard does.
+    if (presses && m_random.bounded(3) == 0) {
+        m_recent.push_back(QStringLiteral("key %1 held on %2").arg(key.second, p.focused()));
+        const QString text =
+            key.first == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+        const auto send = [&](QEvent::Type type, bool repeat) {
+            QKeyEvent event(type, key.first, Qt::NoModifier, text, repeat);
+            QGuiApplication::sendEvent(p.window(), &event);
+        };
+        send(QEvent::KeyPress, false);
+        for (int i = 0; i < 5; ++i) {
+            send(QEvent::KeyRelease, true);
+            send(QEvent::KeyPress, true);
+        }
+        send(QEvent::KeyRelease, false);
+        return;
+    }
     m_recent.push_back(QStringLiteral("key %1 on %2").arg(key.second, p.focused()));
     QTest::keyClick(p.window(), key.first,
                     key.first == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
