@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the program needs, as far as it is missing, and builds it into
 # build/ (BUILD_DIR). On Debian 12 it builds with Qt 5.15; on Debian 13 and
-# later with Qt 6; DRENVIK_QT=5 or 6 chooses. Sourced by run.sh and test.sh.
+# later with Qt 6; DRENVIK_QT=5 or 6 chooses. Sourced by run.sh (setup_for=run:
+# what running needs) and by test.sh and the other tools (all they need).
 set -euo pipefail
 
 project_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -14,11 +15,14 @@ if [ -z "${DRENVIK_QT:-}" ]; then
   fi
 fi
 
+# What running the program needs: the toolkit to build it with and its QML
+# modules, the compiler, the X library the program opens its display with, a
+# font and the graphics driver. setup_for=run (tools/run.sh) stops there.
 if [ "$DRENVIK_QT" = 5 ]; then
   packages=(
     qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev qtdeclarative5-dev-tools
     qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls2
-    qml-module-qtquick-layouts qml-module-qtquick-templates2 qmlscene
+    qml-module-qtquick-layouts qml-module-qtquick-templates2
   )
 else
   packages=(
@@ -27,15 +31,24 @@ else
     qml6-module-qtquick-layouts qml6-module-qtquick-templates qml6-module-qtqml-workerscript
   )
 fi
-packages+=(
-  cmake g++ make
-  libgl1-mesa-dri fonts-dejavu-core
-  xvfb xauth libxcb1-dev x11-utils x11-xserver-utils xdotool imagemagick
-  desktop-file-utils appstream clang-format
-  tidy chromium poppler-utils lintian man-db mmdebstrap
-  python3-pyatspi at-spi2-core dbus-x11
-  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox
-)
+packages+=(cmake g++ make libxcb1-dev libgl1-mesa-dri fonts-dejavu-core)
+if [ "${setup_for:-test}" != run ]; then
+  # What testing needs: a headless X server and its tools, the checks of the
+  # code, the pages and the desktop files, a browser for the pages, the
+  # accessibility bus and the screen reader with its speech, a window manager.
+  packages+=(
+    xvfb xauth x11-utils x11-xserver-utils xdotool imagemagick
+    desktop-file-utils appstream clang-format tidy chromium poppler-utils man-db
+    python3-pyatspi at-spi2-core dbus-x11
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox
+  )
+  if [ "$DRENVIK_QT" = 5 ]; then
+    packages+=(qmlscene)
+  fi
+  # What releasing needs, and the suite checks: the package's tools and
+  # clean systems to install it on.
+  packages+=(dpkg-dev lintian mmdebstrap)
+fi
 
 missing=()
 for package in "${packages[@]}"; do
@@ -53,8 +66,11 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
+# Without the test tools, the program alone.
+testing=()
+command -v clang-format >/dev/null || testing=(-DBUILD_TESTING=OFF)
 cmake -S "$project_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
-  -DDRENVIK_QT="$DRENVIK_QT" ${CMAKE_ARGS:-}
+  -DDRENVIK_QT="$DRENVIK_QT" "${testing[@]}" ${CMAKE_ARGS:-}
 cmake --build "$build_dir" --parallel "$(nproc)"
 
 # Qt wants a private runtime folder; give it one so that it says nothing.
