@@ -269,8 +269,8 @@ void forwardToBridge(QAccessibleEvent *event)
 // The bridge asks a screen reader about every key press before the program
 // sees it, and when the screen reader is slow to answer (busy speaking, on a
 // loaded machine), says so on the program's output and delivers the key all
-// the same: nothing the student's terminal should show. Every other message
-// goes on as before.
+// the same, and says so again when the late answer comes: nothing the
+// student's terminal should show. Every other message goes on as before.
 // A message handler is a plain function: the handler it passes messages on
 // to is kept here.
 QtMessageHandler &nextMessageHandler()
@@ -281,7 +281,10 @@ QtMessageHandler &nextMessageHandler()
 
 void quietKeyTimeouts(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("QSpiApplication::keyEventError")))
+    if (type == QtWarningMsg &&
+        (message.startsWith(QLatin1String("QSpiApplication::keyEventError")) ||
+         message.startsWith(QLatin1String("QSpiApplication::notifyKeyboardListenerCallback with "
+                                          "no queued key"))))
         return;
     nextMessageHandler()(type, context, message);
 }

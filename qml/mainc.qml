@@ -46,8 +46,6 @@ ApplicationWindow {
     property real runMass: 0
     property bool runMassChanged: false
     readonly property bool runSpoilt: !runFromRest || runMassChanged
-    readonly property bool crossAtRest: root.alpha === 0 && mainTimer.omega === 0
-                                        && root.threadCurrentLengt === 0
     // Where the lab sheet could be found when the browser could not open it
     property string helpFailure: ""
     // The control the keyboard was last on, where Tab goes on from when the
@@ -148,8 +146,7 @@ ApplicationWindow {
         var load = loads[i]
         var area = loadAreas[i]
         if (inPendulumZone(load)) {
-            var below = loads.filter(function (other) { return other !== load && hangs(other) })
-            area.myPosition = below.reduce(function (last, other) { return Math.max(last, other.grip.myPosition) }, 0) + 1
+            area.myPosition = loads.filter(function (other) { return other !== load && hangs(other) }).length + 1
             load.onStack = true
             load.x = thread.x - load.width / 2
             load.y = Qt.binding(function () {
@@ -161,13 +158,16 @@ ApplicationWindow {
             load.x = shelfX(i)
             load.y = 100
         }
-        restack()
+        restack(load)
     }
 
     // The hanging loads' places, 1 under the hook and on down, in the order
-    // they were hung, without gaps
-    function restack() {
-        var stack = loads.filter(hangs).sort(function (a, b) { return a.grip.myPosition - b.grip.myPosition })
+    // they were hung, without gaps; the load just let go last of all
+    function restack(released) {
+        var stack = loads.filter(function (load) { return load !== released && hangs(load) })
+        stack.sort(function (a, b) { return a.grip.myPosition - b.grip.myPosition })
+        if (hangs(released))
+            stack.push(released)
         for (var n = 0; n < stack.length; n++)
             stack[n].grip.myPosition = n + 1
     }
@@ -194,10 +194,16 @@ ApplicationWindow {
         startButton.text = "Start"
     }
 
+    // Whether the cross and the loads stand where Reset puts them; asked
+    // when it matters, not worked out at every tick
+    function crossAtRest() {
+        return root.alpha === 0 && mainTimer.omega === 0 && root.threadCurrentLengt === 0
+    }
+
     // A new measurement begins when the clock starts from 0.0: it holds only
     // if the cross and the loads are at rest then
     function beginMeasurement() {
-        runFromRest = crossAtRest
+        runFromRest = crossAtRest()
         runMass = getTotalMass()
         runMassChanged = false
     }
@@ -949,7 +955,7 @@ ApplicationWindow {
                         cylinderpositionvalue.text = (value / 3).toFixed(2) + "cm"
                         // The cross goes on from its angle and speed: the
                         // next run is no measurement until Reset
-                        if (!crossAtRest)
+                        if (!crossAtRest())
                             runFromRest = false
                         if (wasRunning)
                             notice = qsTr("Run stopped: the cylinders moved. Press Reset before the next measurement.")
