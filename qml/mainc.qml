@@ -113,8 +113,8 @@ ApplicationWindow {
         return lowest
     }
 
-    // The lowest load in the pendulum zone, hanging or left there by a drag
-    // the lock cut short; null with nothing there
+    // The lowest load in the pendulum zone, hanging or in the hand; null with
+    // nothing there
     function lowestInZone() {
         var inZone = loads.filter(inPendulumZone)
         return inZone.length > 0 ? lowestOf(inZone) : null
@@ -498,8 +498,9 @@ ApplicationWindow {
         // Its height bound to the thread's end by its last drop in the zone
         property bool onStack: false
         // Where the load is: "held", "shelf", "thread" (under the hook at its
-        // place in the stack) or "zone" (left in the pendulum zone by a drag
-        // the lock cut short). Worked out whenever the load has moved; a load
+        // place in the stack) or "zone" (in the pendulum zone but off the
+        // thread, which nothing leaves a load as; told, should it ever come).
+        // Worked out whenever the load has moved; a load
         // on the thread moves with it, so that its place is never worked out
         // while the thread has moved on and the load not yet.
         property string place: "shelf"
