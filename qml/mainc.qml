@@ -90,10 +90,13 @@ ApplicationWindow {
         return inPendulumZone(load) && !load.held
     }
 
+    // What hangs() tells, for all five at once: the clock asks at every tick
     function countHangedLoads() {
+        var zone = root.width / 3
         var count = 0
         for (var i = 0; i < 5; i++) {
-            if (hangs(loads[i]))
+            var load = loads[i]
+            if (load.x < zone && !load.held)
                 count++
         }
         return count
@@ -1296,17 +1299,13 @@ ApplicationWindow {
     // reader hears from it how far the loads have fallen
     Rectangle {
         id: hook
-        x: root.x + thread.x - hook.width / 2
-        y: root.y + thread.y + thread.height
+        x: root.x + (thread.x - hook.width / 2) * root.sceneScale
+        y: root.y + (thread.y + thread.height) * root.sceneScale
         width: 10
         height: 10
-        // Scaled with the scene, about the scene's corner
-        transform: Scale {
-            origin.x: root.x - hook.x
-            origin.y: root.y - hook.y
-            xScale: root.sceneScale
-            yScale: root.sceneScale
-        }
+        // Scaled with the scene
+        scale: root.sceneScale
+        transformOrigin: Item.TopLeft
         Accessible.role: Accessible.StaticText
         Accessible.name: runSpoilt
                          ? qsTr("Hook: the loads have fallen %1 cm. Not a measurement: press Reset.").arg(spokenFall)
