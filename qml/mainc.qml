@@ -246,9 +246,11 @@ ApplicationWindow {
     }
 
     function helpFailed(address) {
-        var url = address.indexOf("file:") === 0 ? decodeURIComponent(address.replace(/^file:\/\//, ""))
-                                                  : address
-        helpFailure = qsTr("The web browser could not open the lab sheet. It is on this computer at %1").arg(url)
+        if (address.indexOf("file:") === 0)
+            helpFailure = qsTr("The web browser could not open the lab sheet. It is on this computer at %1")
+                              .arg(decodeURIComponent(address.replace(/^file:\/\//, "")))
+        else
+            helpFailure = qsTr("The web browser could not open the lab sheet at %1").arg(address)
         notice = helpFailure
         announceNotice()
     }

@@ -26,6 +26,7 @@ class PanelTest : public PendulumTest
     void helpOpensTheLabPage();
     void helpThatCannotOpenSaysWhere_data();
     void helpThatCannotOpenSaysWhere();
+    void schoolPageThatCannotOpenSaysWhich();
     void instructionsInsideTheirBox_data();
     void instructionsInsideTheirBox();
     void captionsInsideTheirButtons_data();
@@ -257,6 +258,17 @@ void PanelTest::helpThatCannotOpenSaysWhere()
         p.click(p.centreOf("resetButton"));
         QVERIFY(!p.truth("warningBox.visible"));
     }
+}
+
+void PanelTest::schoolPageThatCannotOpenSaysWhich()
+{
+    // A school's own page on its web site, as DRENVIK_HELP_URL names one,
+    // that the desktop could not open: its address, not a place on disk.
+    const QString page = QStringLiteral("https://school.example/physics/pendulum.html");
+    QVERIFY(QMetaObject::invokeMethod(p.object("pageOpener"), "failed", Q_ARG(QString, page)));
+    QCOMPARE(p.text("helpFailure"),
+             QStringLiteral("The web browser could not open the lab sheet at ") + page);
+    QVERIFY(p.truth("warningBox.visible"));
 }
 
 void PanelTest::instructionsInsideTheirBox_data()
