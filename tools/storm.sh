@@ -8,7 +8,8 @@
 #   tools/storm.sh --screen-reader [STEPS] [SEED]
 #     from outside, as a screen reader's user and a helper at the mouse: AT-SPI
 #     actions on any object, requests for objects the program does not have,
-#     keys and real pointer drags, in a desktop session of its own (default
+#     keys, real pointer drags and the window resized, maximised and its
+#     manager restarted, in a desktop session of its own (default
 #     20000 steps, a random seed); the program's timers run in real time
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
@@ -18,7 +19,7 @@ if [ "${1:-}" = --screen-reader ]; then
   steps=${2:-20000}
   seed=${3:-$random_seed}
   echo "storm from outside of $steps steps from seed $seed"
-  exec "$project_dir/tests/accessibility/session.sh" /usr/bin/python3 \
+  exec "$project_dir/tests/accessibility/session.sh" --window-manager /usr/bin/python3 \
     "$project_dir/tests/accessibility/storm.py" "$build_dir/drenvik-pendulum" "$steps" "$seed"
 fi
 export STORM_STEPS=${1:-200000}

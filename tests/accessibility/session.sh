@@ -3,17 +3,20 @@
 # one: an X server that keeps its root window's properties, a session bus, and
 # the accessibility bus with its registry, answering before the command starts
 # and named on the root window as a desktop names it.
-#   session.sh [--orca] COMMAND...
-# With --orca the session also has a window manager and the screen reader
-# itself, speaking through speech-dispatcher to a sound device that discards
+#   session.sh [--window-manager] [--orca] COMMAND...
+# With --window-manager the session has a window manager, so that focus moves
+# between windows and a window maximises as on a desktop. With --orca it has
+# the window manager and the screen reader itself, speaking through speech-dispatcher to a sound device that discards
 # everything; ORCA_LOG names its record of what it said, and the command
 # starts once it has said "Screen reader on.".
 set -euo pipefail
 orca=0
-if [ "${1:-}" = --orca ]; then
-  orca=1
+window_manager=0
+while [ "${1:-}" = --orca ] || [ "${1:-}" = --window-manager ]; do
+  [ "$1" = --orca ] && orca=1
+  window_manager=1
   shift
-fi
+done
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 work=$(mktemp -d)
 pids=()
@@ -72,13 +75,13 @@ bus_address() {
 await "the accessibility bus" "$work/bus.log" bus_address
 xprop -root -f AT_SPI_BUS 8s -set AT_SPI_BUS "$address"
 
-if [ "$orca" = 1 ]; then
-  # A window manager, so that keyboard focus moves between windows as on a
-  # desktop.
+if [ "$window_manager" = 1 ]; then
   openbox --sm-disable >"$work/openbox.log" 2>&1 &
   pids+=($!)
   await "the window manager" "$work/openbox.log" xprop -root _NET_SUPPORTING_WM_CHECK
+fi
 
+if [ "$orca" = 1 ]; then
   # Speech to a sound device that discards it.
   cat >"$HOME/.asoundrc" <<'ASOUND'
 pcm.!default { type file slave.pcm "null" file "/dev/null" format "raw" }

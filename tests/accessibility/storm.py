@@ -170,12 +170,29 @@ class Storm:
             "Prior", "Next", "Home", "End", "Escape"]
     ACTION_NAMES = ["Press", "Increase", "Decrease", "SetFocus", "Toggle", "ShowMenu", "Nonsense"]
 
-    def __init__(self, p, seed):
+    def __init__(self, p, seed, window_manager):
         self.p = p
         self.random = random.Random(seed)
         self.recent = []
-        self.origin = extents(p.window)[:2]
+        self.window_manager = window_manager
         self.quit = p.named["Quit"]
+        self.scales_seen = set()
+        self.look()
+
+    def look(self):
+        """Where the scene is on the screen: the window's content scales the
+        1000 x 700 scene to fit and centres it."""
+        x, y, w, h = extents(self.p.window)
+        self.scale = min(w / 1000, h / 700)
+        self.scales_seen.add(round(self.scale, 2))
+        self.origin = (x + (w - 1000 * self.scale) / 2, y + (h - 700 * self.scale) / 2)
+        # A reading in scene units is off by at most a screen pixel either way.
+        self.slack = 0 if self.scale == 1 else 1.5 / self.scale
+
+    def in_scene(self, node):
+        """A node's top left corner in scene units."""
+        x, y, _, _ = extents(node)
+        return ((x - self.origin[0]) / self.scale, (y - self.origin[1]) / self.scale)
 
     def note(self, what):
         self.recent = (self.recent + [what])[-12:]
@@ -184,8 +201,8 @@ class Storm:
         r = self.random
         kind = r.randrange(6)
         if kind < 2:  # a load, where it is now
-            x, y, w, h = extents(r.choice(self.p.loads()))
-            return x - self.origin[0] + r.randrange(w), y - self.origin[1] + r.randrange(h)
+            x, y = self.in_scene(r.choice(self.p.loads()))
+            return x + r.randrange(LOAD_W), y + r.randrange(LOAD_H)
         if kind == 2:  # the pendulum zone
             return r.randrange(333), r.randrange(700)
         if kind == 3:  # beyond the window's edges
@@ -193,18 +210,20 @@ class Storm:
         return r.randrange(1000), r.randrange(700)
 
     def on_quit(self, point):
-        x, y, w, h = extents(self.quit)
-        sx, sy = point[0] + self.origin[0], point[1] + self.origin[1]
-        return x - 2 <= sx <= x + w + 2 and y - 2 <= sy <= y + h + 2
+        x, y = self.in_scene(self.quit)
+        w, h = (length / self.scale for length in extents(self.quit)[2:])
+        return x - 2 <= point[0] <= x + w + 2 and y - 2 <= point[1] <= y + h + 2
 
     def screen(self, point):
         """Where the pointer goes for a point of the scene: a real pointer
         stops at the screen's edges."""
-        return (min(max(self.origin[0] + point[0], 0), SCREEN[0] - 1),
-                min(max(self.origin[1] + point[1], 0), SCREEN[1] - 1))
+        return (min(max(round(self.origin[0] + point[0] * self.scale), 0), SCREEN[0] - 1),
+                min(max(round(self.origin[1] + point[1] * self.scale), 0), SCREEN[1] - 1))
 
     def step(self):
         r = self.random
+        # Under a window manager a drag on the title bar moves the window.
+        self.look()
         kind = r.randrange(100)
         if kind < 30:
             self.accessible_action()
@@ -214,8 +233,10 @@ class Storm:
             self.key()
         elif kind < 85:
             self.drag()
-        elif kind < 95:
+        elif kind < 93:
             self.click()
+        elif kind < 96:
+            self.window_step()
         else:
             pause = r.randrange(600)
             self.note("pause %d ms" % pause)
@@ -306,6 +327,42 @@ class Storm:
             time.sleep(0.6)
         xdotool("mouseup", 1)
 
+    def window_step(self):
+        """The window resized, maximised or restored, as a student or the
+        desktop does it; under a window manager also the manager restarted
+        under the program."""
+        r = self.random
+        kind = r.randrange(4 if self.window_manager else 1)
+        if kind <= 1:
+            size = r.choice([(640, 480), (800, 600), (1000, 700), (725, 700), (1800, 900),
+                             (1280, 1000), (600, 400)])
+            self.note("window resized to %dx%d" % size)
+            xdotool("windowsize", "--sync", self.p.wid, *size)
+        elif kind == 2:
+            # A double click on the title bar, just above the window's content
+            x, y, w, _ = extents(self.p.window)
+            self.note("title bar double-clicked")
+            xdotool("mousemove", min(max(x + w // 2, 0), SCREEN[0] - 1), max(y - 8, 0),
+                    "click", "--repeat", 2, "--delay", 80, 1)
+        else:
+            self.note("window manager restarted")
+            subprocess.run(["openbox", "--restart"], check=True)
+        self.settle()
+
+    def settle(self):
+        """Waits until the window and the scene in it stay put, then reads
+        where the scene is."""
+        last, same = None, 0
+        deadline = time.time() + PATIENCE
+        while same < 4:
+            if time.time() > deadline:
+                raise Failure("the window never settled")
+            now = (extents(self.p.window), extents(self.p.named["Hook"]))
+            same = same + 1 if now == last else 0
+            last = now
+            time.sleep(0.05)
+        self.look()
+
     def click(self):
         point = self.scene_point()
         if self.on_quit(point):
@@ -318,6 +375,7 @@ class Storm:
         two readings, so a reading that depends on two objects is taken again
         before it counts."""
         for attempt in range(3):
+            self.look()
             wrong = self.wrong()
             if not wrong:
                 return ""
@@ -332,10 +390,9 @@ class Storm:
             errors.append("the program printed %r" % printed)
         if p.process.poll() is not None:
             return "the program ended with %s" % p.process.returncode
-        ox, oy = self.origin
         hook = p.named["Hook"]
-        hx, hy, _, _ = extents(hook)
-        hook_y = hy - oy
+        hook_y = self.in_scene(hook)[1]
+        slack = self.slack
         # A run that gives no measurement says so after the figure.
         spoilt = r"(\. Not a measurement: press Reset\.)?"
         fall = re.fullmatch(r"Hook: the loads have fallen (\d+\.\d) cm" + spoilt, hook.name)
@@ -345,7 +402,7 @@ class Storm:
             errors.append("the hook and the stopwatch read %r, %r"
                           % (hook.name, p.named["Stopwatch"].name))
         running = start.name == "Stop" and "sensitive" in states(start)
-        if fall and not running and abs(hook_y - HOOK_AT_REST - float(fall.group(1)) * 3) > 1:
+        if fall and not running and abs(hook_y - HOOK_AT_REST - float(fall.group(1)) * 3) > 1 + slack:
             errors.append("the hook at %d, its fall %s cm" % (hook_y, fall.group(1)))
         if fall and not 0 <= float(fall.group(1)) <= 110:
             errors.append("a fall of %s cm" % fall.group(1))
@@ -359,22 +416,22 @@ class Storm:
                 p.notice.name):
             errors.append("the notice says %r" % p.notice.name)
         for i, load in enumerate(p.loads()):
-            hook_y = extents(hook)[1] - oy
-            x, y, w, h = extents(load)
-            x, y = x - ox, y - oy
-            if not (0 <= x <= 1000 - LOAD_W and 0 <= y <= 700 - LOAD_H):
+            hook_y = self.in_scene(hook)[1]
+            x, y = self.in_scene(load)
+            if not (-slack <= x <= 1000 - LOAD_W + slack and -slack <= y <= 700 - LOAD_H + slack):
                 errors.append("load%d outside the window at %d,%d" % (i, x, y))
             name = load.name
             hanging = re.fullmatch(r"50 g load, hanging, (\d) from the hook", name)
             if name == "50 g load, on the shelf":
-                if (x, y) != SHELF[i] or x < ZONE:
+                if max(abs(x - SHELF[i][0]), abs(y - SHELF[i][1])) > slack or x < ZONE:
                     errors.append("load%d 'on the shelf' at %d,%d" % (i, x, y))
             elif hanging:
                 # The run moves the hook on between two readings: the load's
                 # place lies at the hook as read before or after it.
                 below = (int(hanging.group(1)) - 1) * LOAD_H
-                before, after = hook_y, extents(hook)[1] - oy
-                if x != THREAD_LOAD_X or not before + below <= y <= after + below:
+                before, after = hook_y, self.in_scene(hook)[1]
+                if (abs(x - THREAD_LOAD_X) > slack
+                        or not before + below - slack <= y <= after + below + slack):
                     errors.append("load%d %r at %d,%d, its place %d,%d"
                                   % (i, name, x, y, THREAD_LOAD_X, after + below))
                 hook_y = after
@@ -402,6 +459,14 @@ class Storm:
         return memory
 
 
+def window_manager():
+    """Whether the session has a window manager, which maximises a window on
+    a double click on its title bar and can restart under it."""
+    found = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                           capture_output=True, text=True)
+    return "window id" in found.stdout
+
+
 def main():
     args = sys.argv[1:]
     memory_checked = True
@@ -411,7 +476,7 @@ def main():
     seed = int(args[2]) if len(args) > 2 else 20261218
     p = Program(args[0])
     try:
-        storm = Storm(p, seed)
+        storm = Storm(p, seed, window_manager())
         memory = storm.run(steps, seed, memory_checked)
         # Still the program it was: Quit ends it, with nothing printed.
         xdotool("mouseup", 1)
@@ -426,6 +491,7 @@ def main():
         return 1
     print("storm of %d steps from seed %d; memory every 50 steps (MiB): %s"
           % (steps, seed, " ".join("%.0f" % m for m in memory)))
+    print("the scene seen at scales %s" % " ".join(map(str, sorted(storm.scales_seen))))
     print("1 passed, 0 failed")
     return 0
 
