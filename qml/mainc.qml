@@ -281,9 +281,11 @@ ApplicationWindow {
     // marks (on its right edge) next to them, and as high as it goes, so that
     // neither the reading before a run nor the one after falls under its
     // title
+    // Its marks a few pixels short of the loads, clear of the lower cylinder
+    // on the cross at every setting, and still beside the loads
     function placeRulerBesideLoads() {
         ruler.x = Math.max(rulermouse.drag.minimumX, Math.min(rulermouse.drag.maximumX,
-                                                              thread.x - load0.width / 2 - ruler.width))
+                                                              thread.x - load0.width / 2 - ruler.width - 14))
         ruler.y = rulermouse.drag.minimumY
     }
 

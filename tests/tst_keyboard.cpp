@@ -140,7 +140,7 @@ void KeyboardTest::spaceAndEnterPress_data()
     const QList<QPair<const char *, const char *>> controls = {
         {"load0", "load0.place === 'thread' && load0mousearea.myPosition === 1"},
         // Left of the loads, its marks next to them, as high as it goes.
-        {"ruler", "ruler.x === 192 && ruler.y === 175 && ruler.besideLoads"},
+        {"ruler", "ruler.x === 178 && ruler.y === 175 && ruler.besideLoads"},
         {"startButton", "mainTimer.running && startButton.text === 'Stop '"},
         {"resetButton", "startButton.text === 'Resume'"},
         {"quitButton", "!appwindow.visible"},

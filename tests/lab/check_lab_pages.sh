@@ -124,6 +124,48 @@ for n in $(seq 1 "$pages"); do
   grep -q 'print this sheet' <<<"$text" && fail "the screen's printing hint is printed"
 done
 [ "$form_page" -gt 1 ] || fail "the form does not start on its own page"
+# Where the printed words lie: a page's fill, the form's rows, the graph's
+# size and the room under each question, in points (an A4 page is 842 high).
+pdftotext -bbox "$work/lab-sheet.pdf" "$work/lab-sheet-words.html"
+/usr/bin/python3 - "$work/lab-sheet-words.html" "$form_page" "$graph_page" <<'PY' \
+  || fail "the lab sheet's printed layout"
+import re, sys
+words_file, form_page, graph_page = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+pages = []
+for page in re.findall(r'<page width="[^"]*" height="([^"]*)">(.*?)</page>',
+                       open(words_file, encoding="utf-8").read(), re.S):
+    height, body = float(page[0]), page[1]
+    words = [(float(y0), float(y1), float(x0), w) for x0, y0, x1, y1, w in re.findall(
+        r'<word xMin="([^"]*)" yMin="([^"]*)" xMax="([^"]*)" yMax="([^"]*)">([^<]*)</word>', body)]
+    pages.append((height, words))
+mm = 72 / 25.4
+for n, (height, words) in enumerate(pages[:-1], 1):
+    assert max(w[1] for w in words) > height / 2, "page %d is half empty" % n
+height, form = pages[form_page - 1]
+text = " ".join(w[3] for w in form)
+assert "a = 2h / t²" in text and "I = m r² (g / a − 1)" in text, "no formulas with the form"
+# The formulas' header, each formula on one line
+lines = {}
+for y0, y1, x0, w in form:
+    lines.setdefault(round(y0), []).append(w)
+assert any("d = x + 4.0 cm (in metres)" in " ".join(l) for l in lines.values()), \
+    "the form's header wraps: %s" % [" ".join(l) for l in lines.values()][:6]
+# The rows, from their numbers in the first column, at least 8 mm apart
+rows = sorted(y0 for y0, y1, x0, w in form if re.fullmatch(r"\d+", w) and x0 < 80 and
+              int(w) <= 12)
+gaps = [b - a for a, b in zip(rows, rows[1:])]
+assert len(rows) >= 12 and min(gaps) >= 8 * mm, "rows of the form %.1f mm high" % (min(gaps) / mm)
+height, graph = pages[graph_page - 1]
+assert "Name:" in " ".join(w[3] for w in graph), "the graph's page has no name field"
+axis = [y0 for y0, y1, x0, w in graph if re.fullmatch(r"0\.\d\d", w)]
+assert max(axis) - min(axis) > 0.6 * height, "the grid fills %.0f %% of its page" % (
+    (max(axis) - min(axis)) / height * 100)
+height, questions = pages[-1]
+starts = sorted(y0 for y0, y1, x0, w in questions if re.fullmatch(r"\d\.", w) and x0 < 80)
+assert len(starts) >= 4, "the questions are not on the last page"
+for a, b in zip(starts, starts[1:]):
+    assert b - a > 30 * mm, "no room under a question: %.0f mm" % ((b - a) / mm)
+PY
 [ "$graph_page" -gt "$form_page" ] || fail "the graph is not on a page of its own after the form"
 # The teacher's worked graph, whole on one page with its caption.
 notes_pages=$(pdfinfo "$work/teachers-notes.pdf" | sed -n 's/^Pages: *//p')

@@ -111,6 +111,63 @@ const char *const kRuns = R"JS((function (settings, blockTop) {
     return JSON.stringify(runs)
 }))JS";
 
+// The stopwatch after every tick of the longest run: the slowest setting,
+// one load.
+const char *const kStopwatch = R"JS((function () {
+    arrangeloads()
+    cylinderposition.value = cylinderposition.to
+    loads[0].x = root.width / 6
+    releaseLoad(0)
+    reset()
+    startButton.activated()
+    var shown = []
+    while (startButton.enabled && shown.length < 100000) {
+        mainTimer.triggered()
+        shown.push(watch.text)
+    }
+    reset()
+    arrangeloads()
+    cylinderposition.value = 50
+    return JSON.stringify(shown)
+})())JS";
+
+// What a screen reader says along the sheet's keyboard path: a load on the
+// shelf and hung, the slider at its end, the ruler put beside the loads, and
+// at the end of the run the result, the stopwatch, the hook and the ruler;
+// and the program's own instruction for ending a run.
+const char *const kSpoken = R"JS((function () {
+    var spoken = {}
+    arrangeloads()
+    reset()
+    unlockLowest()
+    var first = loads.filter(function (load) { return !load.locked })[0]
+    spoken.shelfLoad = first.Accessible.name
+    spoken.slider = cylinderposition.Accessible.name
+    spoken.sliderStart = cylinderposition.accessibleValueText
+    cylinderposition.moveTo(cylinderposition.from)
+    spoken.sliderHome = cylinderposition.accessibleValueText
+    first.keyboardPress()
+    spoken.hangingLoad = first.Accessible.name
+    spoken.ruler = ruler.Accessible.name
+    ruler.keyboardPress()
+    spoken.rulerBeside = ruler.Accessible.name
+    reset()
+    startButton.activated()
+    for (var ticks = 0; startButton.enabled && ticks < 100000; ticks++)
+        mainTimer.triggered()
+    spoken.result = lastResult
+    spoken.stopwatch = watch.Accessible.name
+    spoken.hook = hook.Accessible.name
+    spoken.rulerAfter = ruler.Accessible.name
+    spoken.instructionStop = instruction.text.split("\n\n").filter(function (line) {
+        return line.indexOf("Stop") >= 0
+    })[0] || ""
+    reset()
+    arrangeloads()
+    cylinderposition.value = 50
+    return JSON.stringify(spoken)
+})())JS";
+
 // The panel as a student sees it: the Start button's caption and whether it
 // takes a press, the stopwatch, and how far the thread has unwound.
 const char *const kPanel = R"JS(JSON.stringify({caption: startButton.text.trim(),
@@ -122,13 +179,24 @@ QString fixed(double value, int decimals)
     return QString::number(value, 'f', decimals);
 }
 
-// A figure to so many significant figures, in plain decimal notation.
+// A figure to so many significant figures, in plain decimal notation, rounded
+// as a calculator rounds what it shows: a half away from zero, so that
+// 0.09415 gives 0.0942 where its nearest double lies just below.
 QString significant(double value, int figures = 3)
 {
     if (value == 0)
         return QStringLiteral("0");
-    const int decimals = figures - 1 - int(std::floor(std::log10(std::fabs(value))));
-    return fixed(value, std::max(0, decimals));
+    const double shown = QString::number(value, 'g', 10).toDouble();
+    const auto rounded = [&](int decimals) {
+        const double scale = std::pow(10.0, decimals);
+        return std::round(shown * scale * (1 + 1e-12)) / scale;
+    };
+    const auto decimalsFor = [&](double v) {
+        return std::max(0, figures - 1 - int(std::floor(std::log10(std::fabs(v)))));
+    };
+    // 0.00096 to one figure is 0.001, not 0.0010
+    const int decimals = decimalsFor(rounded(decimalsFor(shown)));
+    return fixed(rounded(decimals), decimals);
 }
 
 // A difference in per cent, with a true minus sign.
@@ -258,16 +326,64 @@ QPair<double, double> titleSpan(Program &p)
     return {first / pixelsPerCm, (last + 1) / pixelsPerCm};
 }
 
+// Whether a picture shows some of the apparatus where the other shows the
+// bench: a pixel other than the bench's that is coloured or dark. The cross's
+// soft grey shadow on the bench is no part of it.
+bool showsApparatus(const QImage &shown, const QImage &bench)
+{
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb a = shown.pixel(x, y);
+            if (a == bench.pixel(x, y))
+                continue;
+            const int low = std::min({qRed(a), qGreen(a), qBlue(a)});
+            const int high = std::max({qRed(a), qGreen(a), qBlue(a)});
+            if (high - low > 16 || high < 150)
+                return true;
+        }
+    return false;
+}
+
+// The settings at which the ruler, put beside the loads as the sheet has it,
+// hides part of the apparatus: what the window shows where the ruler stands,
+// the ruler taken away, against the same with the apparatus taken away too.
+// One load hangs, the cross at rest.
+QStringList rulerHides(Program &p, const QList<double> &settings)
+{
+    const QString apparatus = QStringLiteral(
+        "[pendulum, thread, hook, brake_right_shoe, brake_left_shoe].concat(loads)"
+        ".forEach(function (item) { item.visible = %1 })");
+    QStringList hides;
+    for (double x : settings) {
+        p.eval(QStringLiteral("arrangeloads(); cylinderposition.value = %1; loads[0].x = root.width / 6; "
+                              "releaseLoad(0); reset(); placeRulerBesideLoads(); ruler.visible = false")
+                   .arg(x));
+        const QRect where = p.rectOf("ruler").intersected(QRect(0, 0, 1000, 700));
+        const QImage shown = p.grab(where);
+        p.eval(apparatus.arg(QLatin1String("false")));
+        const QImage bare = p.grab(where);
+        p.eval(apparatus.arg(QLatin1String("true")) + QStringLiteral("; ruler.visible = true"));
+        if (showsApparatus(shown, bare))
+            hides << p.eval("cylinderpositionvalue.text").toString();
+    }
+    p.eval("reset(); arrangeloads(); cylinderposition.value = 50");
+    return hides;
+}
+
 // A student's reading of the ruler, to the nearest centimetre.
 int reading(double cm)
 {
     return int(std::lround(cm));
 }
 
+// A least-squares line, with the standard uncertainties of its slope and
+// intercept from the points' scatter about it.
 struct Line
 {
     double slope;
     double intercept;
+    double slopeU = 0;
+    double interceptU = 0;
 };
 
 Line fit(const QVector<QPair<double, double>> &points)
@@ -280,8 +396,28 @@ Line fit(const QVector<QPair<double, double>> &points)
         sxx += pt.first * pt.first;
         sxy += pt.first * pt.second;
     }
-    const double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
-    return {slope, (sy - slope * sx) / n};
+    Line line;
+    line.slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+    line.intercept = (sy - line.slope * sx) / n;
+    if (n > 2) {
+        double residuals = 0;
+        for (const auto &pt : points)
+            residuals += std::pow(pt.second - line.intercept - line.slope * pt.first, 2);
+        const double spread = sxx - sx * sx / n;
+        line.slopeU = std::sqrt(residuals / (n - 2) / spread);
+        line.interceptU = line.slopeU * std::sqrt(sxx / n);
+    }
+    return line;
+}
+
+// How far a figure lies from the model's, in words: "2 % low".
+QString offBy(double value, double model)
+{
+    const double off = (value - model) / model * 100;
+    if (std::lround(std::fabs(off)) == 0)
+        return QStringLiteral("within 1 %");
+    return QStringLiteral("%1 % %2").arg(std::lround(std::fabs(off))).arg(
+        off < 0 ? QLatin1String("low") : QLatin1String("high"));
 }
 
 // One run as the sheet's evaluation takes it: the readings as read, a and I
@@ -297,16 +433,30 @@ struct Evaluated
 class Sheets
 {
   public:
+    // What the program showed and said, each tried on it: the stopwatch
+    // after every tick of the longest run, the spoken names along the
+    // keyboard path, and the settings at which the ruler hides part of the
+    // apparatus.
+    struct Seen
+    {
+        QJsonArray stopwatch;
+        QJsonObject spoken;
+        QStringList rulerHides;
+    };
+
     Sheets(const QJsonObject &parameters, const QJsonArray &runs, const QJsonObject &panel,
-           QPair<double, double> title, int blockTop)
-        : f(parameters), m_runs(runs), m_panel(panel), m_title(title), m_blockTop(blockTop)
+           QPair<double, double> title, int blockTop, const Seen &seen)
+        : f(parameters), m_runs(runs), m_panel(panel), m_title(title), m_blockTop(blockTop),
+          m_seen(seen)
     {
         check();
     }
 
     QMap<QString, QString> values() const;
     QString answerKey() const;
-    QString gridSvg() const { return graph(QString(), {}, nullptr); }
+    // The students' grid fills a portrait page; the teacher's worked graph
+    // sits in the notes' text.
+    QString gridSvg() const { return graph(QString(), {}, nullptr, 820); }
     QString workedGraphSvg() const;
     QString dataTemplate() const;
 
@@ -325,7 +475,7 @@ class Sheets
     QVector<QPair<double, double>> workedMeans() const;
     Line keyLine() const;
     QString graph(const QString &title, const QVector<QPair<double, double>> &points,
-                  const Line *measured) const;
+                  const Line *measured, int height = 480) const;
     void check() const;
 
     QJsonObject f;
@@ -333,6 +483,7 @@ class Sheets
     QJsonObject m_panel;
     QPair<double, double> m_title;
     int m_blockTop;
+    Seen m_seen;
 };
 
 // What the sheet relies on, tried on the program: it fails the pages rather
@@ -354,6 +505,17 @@ void Sheets::check() const
         fail(QStringLiteral("a press after Reset does not start a run from zero"));
     if (moved["watch"].toString() != QLatin1String("0.0") || moved["unwound"].toInt() == 0)
         fail(QStringLiteral("a cylinder move no longer clears the stopwatch and keeps the thread"));
+    if (!m_seen.rulerHides.isEmpty())
+        fail(QStringLiteral("the ruler beside the loads hides part of the apparatus at %1")
+                 .arg(m_seen.rulerHides.join(QLatin1String(", "))));
+    // An even count of ticks is shown as it is; the sheet tells only the odd
+    // ones' rounding.
+    for (int n = 2; n <= m_seen.stopwatch.size(); n += 2)
+        if (m_seen.stopwatch[n - 1].toString() != fixed(n * px("dt"), 1))
+            fail(QStringLiteral("after %1 ticks the stopwatch shows %2").arg(n).arg(
+                m_seen.stopwatch[n - 1].toString()));
+    if (!m_seen.spoken["instructionStop"].toString().contains(QLatin1String("Stop button")))
+        fail(QStringLiteral("the window's instructions no longer tell of the Stop button"));
     for (const QJsonValue &value : m_runs) {
         const QJsonObject o = value.toObject();
         for (const char *end : {"start", "end"}) {
@@ -517,6 +679,13 @@ QMap<QString, QString> Sheets::values() const
         fixed(std::sqrt(2 * m(ex["unwound"].toDouble()) / (ex["epsilon"].toDouble() * r())), 2);
     v["EX_T_ERROR_PERCENT"] = fixed(2 * 0.05 / e.t * 100, 0);
     v["EX_H_ERROR_PERCENT"] = fixed(2.0 / (e.end - e.start) * 100, 0);
+    // Relative uncertainties add: the fall's, and the time's twice.
+    const auto aUncertainty = [&](const Evaluated &run) {
+        return (0.02 / run.h + 2 * 0.05 / run.t) * 100;
+    };
+    v["EX_A_U_PERCENT"] = fixed(aUncertainty(e), 0);
+    v["EX_I_U"] = significant(aUncertainty(e) / 100 * g() / (g() - e.a.toDouble()) *
+                                  e.i.toDouble(), 1);
 
     // The clock's two biases, at their sizes: the tick ahead, largest in the
     // shortest run; a tenth shown short after an odd number of ticks.
@@ -525,16 +694,55 @@ QMap<QString, QString> Sheets::values() const
         fewest = std::min(fewest, value.toObject()["ticks"].toInt());
         most = std::max(most, value.toObject()["ticks"].toInt());
     }
+    for (const QJsonValue &value : m_runs)
+        if (value.toObject()["ticks"].toInt() == fewest) {
+            const Evaluated shortest = evaluate(value.toObject());
+            v["SHORT_A_U_PERCENT"] = fixed(aUncertainty(shortest), 0);
+            v["SHORT_T_PERCENT"] = fixed(2 * 0.05 / shortest.t * 100, 1);
+            v["SHORT_H_PERCENT"] = fixed(0.02 / shortest.h * 100, 1);
+        }
+    v["LONG_T_PERCENT"] = fixed(2 * 0.05 / (most * px("dt")) * 100, 1);
     v["FEWEST_TICKS"] = QString::number(fewest);
     v["MOST_TICKS"] = QString::number(most);
     v["LEAD_MOST_PERCENT"] = fixed(200.0 / fewest, 1);
     v["LEAD_LEAST_PERCENT"] = fixed(200.0 / most, 1);
-    // The stopwatch after 79 ticks, summed as the clock sums them.
-    double sum = 0;
-    for (int i = 0; i < 79; ++i)
-        sum += px("dt");
-    v["ODD_TICKS_SHOWN"] = fixed(sum, 1);
-    v["ODD_TICKS_TIME"] = fixed(79 * px("dt"), 2);
+    // The stopwatch after an odd count of ticks, as the program showed it:
+    // which way from the half tenth it rounds, over the key's runs.
+    const QJsonArray &shown = m_seen.stopwatch;
+    if (shown.size() < most)
+        fail(QStringLiteral("the longest run showed only %1 ticks").arg(shown.size()));
+    QMap<QString, QStringList> spans; // "long" or "short": "37 to 43"
+    QMap<QString, int> example;
+    int spanFrom = 0;
+    QString spanWay;
+    const auto way = [&](int n) {
+        const double off = shown[n - 1].toString().toDouble() - n * px("dt");
+        if (std::fabs(std::fabs(off) - 0.05) > 1e-6)
+            fail(QStringLiteral("after %1 ticks the stopwatch shows %2").arg(n).arg(
+                shown[n - 1].toString()));
+        return off > 0 ? QStringLiteral("long") : QStringLiteral("short");
+    };
+    const int firstOdd = fewest | 1, lastOdd = (most & 1) ? most : most - 1;
+    for (int n = firstOdd; n <= lastOdd + 2; n += 2) {
+        const QString w = n <= lastOdd ? way(n) : QString();
+        if (w != spanWay) {
+            if (!spanWay.isEmpty())
+                spans[spanWay] << QStringLiteral("%1 to %2").arg(spanFrom).arg(n - 2);
+            spanWay = w;
+            spanFrom = n;
+            if (!w.isEmpty() && !example.contains(w))
+                example[w] = n;
+        }
+    }
+    for (const QString &w : {QStringLiteral("long"), QStringLiteral("short")}) {
+        if (!example.contains(w))
+            fail(QStringLiteral("no odd count of ticks in the key's runs is shown %1").arg(w));
+        const QString key = w.toUpper();
+        v["ODD_" + key + "_TICKS"] = spans[w].join(QLatin1String(" and "));
+        v["ODD_" + key + "_EXAMPLE"] = QString::number(example[w]);
+        v["ODD_" + key + "_TIME"] = fixed(example[w] * px("dt"), 2);
+        v["ODD_" + key + "_SHOWN"] = shown[example[w] - 1].toString();
+    }
 
     // What a class should expect: the key's student values, fitted.
     const Line key = keyLine();
@@ -553,6 +761,15 @@ QMap<QString, QString> Sheets::values() const
         high = std::max(high, diff);
         below += diff < 0;
     }
+    v["KEY_SLOPE_OFF"] = offBy(key.slope, px("slope"));
+    v["KEY_INTERCEPT_OFF"] = offBy(key.intercept, px("intercept"));
+    double shortest = 1e9, longest = 0;
+    for (const QJsonValue &value : m_runs) {
+        shortest = std::min(shortest, value.toObject()["watch"].toString().toDouble());
+        longest = std::max(longest, value.toObject()["watch"].toString().toDouble());
+    }
+    v["KEY_SHORTEST_T"] = fixed(shortest, 1);
+    v["KEY_LONGEST_T"] = fixed(longest, 1);
     v["KEY_RUNS"] = QString::number(m_runs.size());
     v["KEY_BELOW"] = QString::number(below);
     v["KEY_LOW_PERCENT"] = percent(low, 1);
@@ -573,6 +790,12 @@ QMap<QString, QString> Sheets::values() const
                 cell(w.a) + cell(w.i) + QStringLiteral("</tr>\n");
     }
     v["WORKED_ROWS"] = rows.trimmed();
+    QStringList settings;
+    for (int k = 0; k < workedRuns().size(); k += 3)
+        settings << workedRuns()[k]["readout"].toString().chopped(2) + QStringLiteral(" cm");
+    v["WORKED_SETTINGS"] = settings.join(QLatin1String(", "));
+    v["D2_FROM"] = significant(std::pow(centre(px("sliderFrom")), 2), 2);
+    v["D2_TO"] = significant(std::pow(centre(px("sliderTo")), 2), 2);
     QString means;
     const QVector<QPair<double, double>> points = workedMeans();
     const QVector<QJsonObject> runs = workedRuns();
@@ -584,6 +807,21 @@ QMap<QString, QString> Sheets::values() const
     const Line worked = fit(points);
     v["WORKED_SLOPE"] = significant(worked.slope);
     v["WORKED_INTERCEPT"] = significant(worked.intercept);
+    v["WORKED_SLOPE_U"] = significant(worked.slopeU, 1);
+    v["WORKED_INTERCEPT_U"] = significant(worked.interceptU, 1);
+    v["WORKED_SLOPE_OFF"] = offBy(significant(worked.slope).toDouble(), px("slope"));
+    v["WORKED_INTERCEPT_OFF"] =
+        offBy(significant(worked.intercept).toDouble(), px("intercept"));
+    // Agreement: the difference against twice its uncertainty
+    v["WORKED_SLOPE_SIGMAS"] =
+        fixed(std::fabs(worked.slope - px("slope")) / worked.slopeU, 1);
+    v["WORKED_INTERCEPT_SIGMAS"] =
+        fixed(std::fabs(worked.intercept - px("intercept")) / worked.interceptU, 1);
+
+    // What a screen reader says along the keyboard path, as the program says it.
+    const QJsonObject &spoken = m_seen.spoken;
+    for (const QString &name : spoken.keys())
+        v["SPOKEN_" + name.toUpper()] = spoken[name].toString().toHtmlEscaped();
     return v;
 }
 
@@ -622,13 +860,13 @@ QString Sheets::answerKey() const
 // A grid of I against d squared, its axes reaching past the figures the
 // slider allows; with points and lines, the teacher's worked graph.
 QString Sheets::graph(const QString &title, const QVector<QPair<double, double>> &points,
-                      const Line *measured) const
+                      const Line *measured, int height) const
 {
     const double dMax = centre(px("sliderTo"));
     const double iMax = px("intercept") + px("slope") * dMax * dMax;
     const double xTop = std::ceil(dMax * dMax * 100 + 0.5) / 100; // m^2, in steps of 0.01
     const double yTop = std::ceil(iMax * 100 + 0.5) / 100;        // kg m^2, in steps of 0.01
-    const int left = 70, top = 20, width = 600, height = 480;
+    const int left = 70, top = 20, width = 600;
     const auto gx = [&](double dd) { return left + width * dd / xTop; };
     const auto gy = [&](double i) { return top + height - height * i / yTop; };
     QString svg;
@@ -764,7 +1002,11 @@ void makeSheets(const QDir &templates, const QDir &output)
         QStringLiteral("(%1, %2)")
             .arg(QString::fromUtf8(QJsonDocument(settings).toJson(QJsonDocument::Compact)))
             .arg(block));
-    const Sheets sheets(parameters, runs, panel, title, block);
+    Sheets::Seen seen;
+    seen.stopwatch = program.array(QString::fromLatin1(kStopwatch));
+    seen.spoken = program.object(QString::fromLatin1(kSpoken));
+    seen.rulerHides = rulerHides(program, kSettings);
+    const Sheets sheets(parameters, runs, panel, title, block, seen);
     const QMap<QString, QString> values = sheets.values();
 
     if (!output.mkpath(QStringLiteral(".")))
