@@ -35,10 +35,12 @@ packages+=(cmake g++ make libxcb1-dev libgl1-mesa-dri fonts-dejavu-core)
 if [ "${setup_for:-test}" != run ]; then
   # What testing needs: a headless X server and its tools, the checks of the
   # code, the pages and the desktop files, a browser for the pages, the
-  # accessibility bus and the screen reader with its speech, a window manager.
+  # accessibility bus and the screen reader with its speech, a window manager,
+  # a spreadsheet program for the lab's spreadsheet.
   packages+=(
     xvfb xauth x11-utils x11-xserver-utils xdotool imagemagick
     desktop-file-utils appstream clang-format tidy chromium poppler-utils man-db
+    libreoffice-calc-nogui
     python3-pyatspi at-spi2-core dbus-x11
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox
   )

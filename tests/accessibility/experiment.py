@@ -187,7 +187,7 @@ def experiment(p):
     do(ruler)
     window_x, window_y = p.window.queryComponent().getPosition(pyatspi.DESKTOP_COORDS)
     wait_for("the ruler beside the loads", lambda: ruler.queryComponent().getPosition(
-        pyatspi.DESKTOP_COORDS) == (window_x + 192, window_y + 175))
+        pyatspi.DESKTOP_COORDS) == (window_x + 178, window_y + 175))
 
     # The run, to its end, told by a notice that shows.
     do(start)

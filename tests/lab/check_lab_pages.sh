@@ -17,6 +17,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 echo "-- the pages' figures and statements are the program's"
 "$build_dir/tools/make_labsheet/make_labsheet" "$source_dir/tools/make_labsheet" "$work/pages"
 generated=(lab-sheet.html teachers-notes.html graph-grid.svg worked-graph.svg data-template.csv)
+cmp -s "$lab/lab-form.ods" "$work/pages/lab-form.ods" \
+  || fail "docs/lab/lab-form.ods differs from what the program gives: cmake --build build --target labsheet"
 for page in "${generated[@]}"; do
   diff -u "$lab/$page" "$work/pages/$page" \
     || fail "docs/lab/$page differs from what the program gives: cmake --build build --target labsheet"
@@ -70,6 +72,50 @@ columns = [html.unescape(c) for c in re.findall(r'<th scope="col">([^<]*)</th>',
 assert rows[0] == columns, (rows[0], columns)
 assert [r[0] for r in rows[1:]] == [str(n) for n in range(1, 13)], rows
 assert all(len(r) == len(columns) for r in rows), "rows of other lengths"
+PY
+
+echo "-- the spreadsheet, filled in with the worked example's readings, gives its line"
+mkdir "$work/spreadsheet"
+/usr/bin/python3 - "$lab" "$work/spreadsheet" <<'PY' || fail "the spreadsheet does not give the worked example's line"
+import csv, re, subprocess, sys, zipfile
+lab = sys.argv[1]
+notes = open(lab + "/teachers-notes.html", encoding="utf-8").read()
+worked = notes[notes.index('<table id="worked">'):]
+worked = worked[:worked.index("</table>")]
+runs = [re.findall(r"<t[hd]>([^<]*)</t[hd]>", r) for r in re.findall(r"<tr>(.*?)</tr>", worked)]
+assert len(runs) == 12, runs
+expected = re.search(r"slope ([0-9.]+) &plusmn;\s*([0-9.]+) kg, intercept ([0-9.]+) &plusmn;\s*([0-9.]+)",
+                     notes).groups()
+with zipfile.ZipFile(lab + "/lab-form.ods") as ods:
+    files = {name: ods.read(name) for name in ods.namelist()}
+content = files["content.xml"].decode()
+rows = content.split("<table:table-row>")
+def fill(row, values):
+    for v in values:
+        row = row.replace("<table:table-cell/>",
+                          '<table:table-cell office:value-type="float" office:value="%s"/>' % v, 1)
+    return row
+for i, run in enumerate(runs):
+    # x, loads, start mark, end mark, t
+    rows[2 + i] = fill(rows[2 + i], [run[1], run[4], run[6], run[7], run[9]])
+settings = sorted({float(run[1]) for run in runs})
+for k, x in enumerate(settings):
+    rows[16 + k] = fill(rows[16 + k], [x])
+files["content.xml"] = "<table:table-row>".join(rows).encode()
+work = sys.argv[2]
+with zipfile.ZipFile(work + "/filled.ods", "w") as out:
+    for name, data in files.items():
+        out.writestr(name, data, zipfile.ZIP_STORED if name == "mimetype" else zipfile.ZIP_DEFLATED)
+subprocess.run(["soffice", "-env:UserInstallation=file://" + work + "/profile", "--headless",
+                "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76", "--outdir", work, work + "/filled.ods"],
+               check=True, capture_output=True)
+table = list(csv.reader(open(work + "/filled.csv", encoding="utf-8")))
+got = {row[0]: row[1] for row in table[21:] if row and row[0] and len(row) > 1}
+def sig(v, n):
+    from math import floor, log10
+    return round(v, n - 1 - floor(log10(abs(v))))
+slope, intercept = float(got["Slope (kg)"]), float(got["Intercept (kg·m²)"])
+assert sig(slope, 3) == float(expected[0]) and sig(intercept, 3) == float(expected[2]), (slope, intercept, expected)
 PY
 
 echo "-- printed on A4, the labels as they should read"

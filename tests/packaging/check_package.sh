@@ -23,6 +23,7 @@ usr/share/doc/drenvik-pendulum/changelog.gz
 usr/share/doc/drenvik-pendulum/copyright
 usr/share/doc/drenvik-pendulum/data-template.csv
 usr/share/doc/drenvik-pendulum/graph-grid.svg
+usr/share/doc/drenvik-pendulum/lab-form.ods
 usr/share/doc/drenvik-pendulum/lab-sheet.html
 usr/share/doc/drenvik-pendulum/teachers-notes.html
 usr/share/doc/drenvik-pendulum/worked-graph.svg

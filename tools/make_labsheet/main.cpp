@@ -11,6 +11,7 @@
 #include "document.h"
 #include "labsheet.h"
 #include "leaks.h"
+#include "spreadsheet.h"
 #include "startup.h"
 
 #include <QDir>
@@ -350,13 +351,14 @@ bool showsApparatus(const QImage &shown, const QImage &bench)
 // One load hangs, the cross at rest.
 QStringList rulerHides(Program &p, const QList<double> &settings)
 {
-    const QString apparatus = QStringLiteral(
-        "[pendulum, thread, hook, brake_right_shoe, brake_left_shoe].concat(loads)"
-        ".forEach(function (item) { item.visible = %1 })");
+    const QString apparatus =
+        QStringLiteral("[pendulum, thread, hook, brake_right_shoe, brake_left_shoe].concat(loads)"
+                       ".forEach(function (item) { item.visible = %1 })");
     QStringList hides;
     for (double x : settings) {
-        p.eval(QStringLiteral("arrangeloads(); cylinderposition.value = %1; loads[0].x = root.width / 6; "
-                              "releaseLoad(0); reset(); placeRulerBesideLoads(); ruler.visible = false")
+        p.eval(QStringLiteral(
+                   "arrangeloads(); cylinderposition.value = %1; loads[0].x = root.width / 6; "
+                   "releaseLoad(0); reset(); placeRulerBesideLoads(); ruler.visible = false")
                    .arg(x));
         const QRect where = p.rectOf("ruler").intersected(QRect(0, 0, 1000, 700));
         const QImage shown = p.grab(where);
@@ -416,8 +418,9 @@ QString offBy(double value, double model)
     const double off = (value - model) / model * 100;
     if (std::lround(std::fabs(off)) == 0)
         return QStringLiteral("within 1 %");
-    return QStringLiteral("%1 % %2").arg(std::lround(std::fabs(off))).arg(
-        off < 0 ? QLatin1String("low") : QLatin1String("high"));
+    return QStringLiteral("%1 % %2")
+        .arg(std::lround(std::fabs(off)))
+        .arg(off < 0 ? QLatin1String("low") : QLatin1String("high"));
 }
 
 // One run as the sheet's evaluation takes it: the readings as read, a and I
@@ -459,6 +462,10 @@ class Sheets
     QString gridSvg() const { return graph(QString(), {}, nullptr, 820); }
     QString workedGraphSvg() const;
     QString dataTemplate() const;
+    QByteArray spreadsheet() const
+    {
+        return formSpreadsheet({r(), g(), cm("cylLength") / 2, px("loadMass")});
+    }
 
   private:
     double px(const char *key) const { return f[key].toDouble(); }
@@ -512,8 +519,9 @@ void Sheets::check() const
     // ones' rounding.
     for (int n = 2; n <= m_seen.stopwatch.size(); n += 2)
         if (m_seen.stopwatch[n - 1].toString() != fixed(n * px("dt"), 1))
-            fail(QStringLiteral("after %1 ticks the stopwatch shows %2").arg(n).arg(
-                m_seen.stopwatch[n - 1].toString()));
+            fail(QStringLiteral("after %1 ticks the stopwatch shows %2")
+                     .arg(n)
+                     .arg(m_seen.stopwatch[n - 1].toString()));
     if (!m_seen.spoken["instructionStop"].toString().contains(QLatin1String("Stop button")))
         fail(QStringLiteral("the window's instructions no longer tell of the Stop button"));
     for (const QJsonValue &value : m_runs) {
@@ -684,8 +692,8 @@ QMap<QString, QString> Sheets::values() const
         return (0.02 / run.h + 2 * 0.05 / run.t) * 100;
     };
     v["EX_A_U_PERCENT"] = fixed(aUncertainty(e), 0);
-    v["EX_I_U"] = significant(aUncertainty(e) / 100 * g() / (g() - e.a.toDouble()) *
-                                  e.i.toDouble(), 1);
+    v["EX_I_U"] =
+        significant(aUncertainty(e) / 100 * g() / (g() - e.a.toDouble()) * e.i.toDouble(), 1);
 
     // The clock's two biases, at their sizes: the tick ahead, largest in the
     // shortest run; a tenth shown short after an odd number of ticks.
@@ -718,8 +726,9 @@ QMap<QString, QString> Sheets::values() const
     const auto way = [&](int n) {
         const double off = shown[n - 1].toString().toDouble() - n * px("dt");
         if (std::fabs(std::fabs(off) - 0.05) > 1e-6)
-            fail(QStringLiteral("after %1 ticks the stopwatch shows %2").arg(n).arg(
-                shown[n - 1].toString()));
+            fail(QStringLiteral("after %1 ticks the stopwatch shows %2")
+                     .arg(n)
+                     .arg(shown[n - 1].toString()));
         return off > 0 ? QStringLiteral("long") : QStringLiteral("short");
     };
     const int firstOdd = fewest | 1, lastOdd = (most & 1) ? most : most - 1;
@@ -810,11 +819,9 @@ QMap<QString, QString> Sheets::values() const
     v["WORKED_SLOPE_U"] = significant(worked.slopeU, 1);
     v["WORKED_INTERCEPT_U"] = significant(worked.interceptU, 1);
     v["WORKED_SLOPE_OFF"] = offBy(significant(worked.slope).toDouble(), px("slope"));
-    v["WORKED_INTERCEPT_OFF"] =
-        offBy(significant(worked.intercept).toDouble(), px("intercept"));
+    v["WORKED_INTERCEPT_OFF"] = offBy(significant(worked.intercept).toDouble(), px("intercept"));
     // Agreement: the difference against twice its uncertainty
-    v["WORKED_SLOPE_SIGMAS"] =
-        fixed(std::fabs(worked.slope - px("slope")) / worked.slopeU, 1);
+    v["WORKED_SLOPE_SIGMAS"] = fixed(std::fabs(worked.slope - px("slope")) / worked.slopeU, 1);
     v["WORKED_INTERCEPT_SIGMAS"] =
         fixed(std::fabs(worked.intercept - px("intercept")) / worked.interceptU, 1);
 
@@ -974,12 +981,17 @@ QString fill(QString text, const QMap<QString, QString> &values, QString *missin
     return result + text.mid(at);
 }
 
-void write(const QDir &output, const QString &name, const QString &text)
+void write(const QDir &output, const QString &name, const QByteArray &bytes)
 {
     QFile file(output.filePath(name));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         fail(QStringLiteral("cannot write %1").arg(file.fileName()));
-    file.write(text.toUtf8());
+    file.write(bytes);
+}
+
+void write(const QDir &output, const QString &name, const QString &text)
+{
+    write(output, name, text.toUtf8());
 }
 
 // The cylinder settings of the answer key, in scene pixels: both ends of the
@@ -1024,6 +1036,7 @@ void makeSheets(const QDir &templates, const QDir &output)
     write(output, QStringLiteral("graph-grid.svg"), sheets.gridSvg());
     write(output, QStringLiteral("worked-graph.svg"), sheets.workedGraphSvg());
     write(output, QStringLiteral("data-template.csv"), sheets.dataTemplate());
+    write(output, QStringLiteral("lab-form.ods"), sheets.spreadsheet());
 }
 
 } // namespace

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The experiment form as a spreadsheet in the OpenDocument format, which
+// LibreOffice and Excel both open: the form's columns, with d, d², m, h, a and
+// I worked out from what a student types in (the cylinder location, the
+// loads, the two marks and the time), each cylinder location's mean I, and
+// the least-squares line through the means with the uncertainties of its
+// slope and intercept.
+struct FormConstants
+{
+    double pulleyRadiusM;
+    double g;
+    double halfCylinderCm; // d = x + this
+    double loadMassKg;
+};
+
+QByteArray formSpreadsheet(const FormConstants &constants);
