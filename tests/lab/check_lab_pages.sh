@@ -116,6 +116,13 @@ def sig(v, n):
     return round(v, n - 1 - floor(log10(abs(v))))
 slope, intercept = float(got["Slope (kg)"]), float(got["Intercept (kg·m²)"])
 assert sig(slope, 3) == float(expected[0]) and sig(intercept, 3) == float(expected[2]), (slope, intercept, expected)
+# Its graph drawn, as printed
+subprocess.run(["soffice", "-env:UserInstallation=file://" + work + "/profile", "--headless",
+                "--convert-to", "pdf", "--outdir", work, work + "/filled.ods"],
+               check=True, capture_output=True)
+printed = subprocess.run(["pdftotext", work + "/filled.pdf", "-"], capture_output=True,
+                         text=True, check=True).stdout
+assert "The mean I of each cylinder location against d²" in printed, printed[-300:]
 PY
 
 echo "-- printed on A4, the labels as they should read"

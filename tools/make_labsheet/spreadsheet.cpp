@@ -111,6 +111,47 @@ QString row(const QStringList &cells)
            QStringLiteral("</table:table-row>\n");
 }
 
+// The graph of the means against d²: points only, with a linear trend line
+QByteArray graph()
+{
+    return QByteArray(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<office:document-content "
+        "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+        "xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\" "
+        "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
+        "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+        "xmlns:draw=\"urn:oasis:names:tc:opendocument:xmlns:drawing:1.0\" "
+        "xmlns:chart=\"urn:oasis:names:tc:opendocument:xmlns:chart:1.0\" "
+        "xmlns:svg=\"urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0\" "
+        "office:version=\"1.2\">\n"
+        "<office:automatic-styles>\n"
+        " <style:style style:name=\"points\" style:family=\"chart\">"
+        "<style:chart-properties chart:symbol-type=\"automatic\" "
+        "chart:regression-type=\"linear\"/><style:graphic-properties draw:stroke=\"none\"/>"
+        "</style:style>\n"
+        " <style:style style:name=\"line\" style:family=\"chart\">"
+        "<style:graphic-properties draw:stroke=\"solid\" svg:stroke-color=\"#1a4fb5\"/>"
+        "</style:style>\n"
+        "</office:automatic-styles>\n"
+        "<office:body><office:chart>\n"
+        "<chart:chart chart:class=\"chart:scatter\" svg:width=\"16cm\" svg:height=\"11cm\">\n"
+        " <chart:title><text:p>The mean I of each cylinder location against d²</text:p>"
+        "</chart:title>\n"
+        " <chart:plot-area table:cell-range-address=\"Form.B16:Form.C21\">\n"
+        "  <chart:axis chart:dimension=\"x\" chart:name=\"primary-x\">"
+        "<chart:title><text:p>d² (m²)</text:p></chart:title></chart:axis>\n"
+        "  <chart:axis chart:dimension=\"y\" chart:name=\"primary-y\">"
+        "<chart:title><text:p>I (kg·m²)</text:p></chart:title><chart:grid/></chart:axis>\n"
+        "  <chart:series chart:style-name=\"points\" chart:class=\"chart:scatter\" "
+        "chart:values-cell-range-address=\"Form.C16:Form.C21\">"
+        "<chart:domain table:cell-range-address=\"Form.B16:Form.B21\"/>"
+        "<chart:regression-curve chart:style-name=\"line\"/></chart:series>\n"
+        " </chart:plot-area>\n"
+        "</chart:chart>\n"
+        "</office:chart></office:body></office:document-content>\n");
+}
+
 } // namespace
 
 QByteArray formSpreadsheet(const FormConstants &c)
@@ -167,6 +208,16 @@ QByteArray formSpreadsheet(const FormConstants &c)
                  formula(QStringLiteral("STEYX(%1;%2)/SQRT(DEVSQ(%2))*SQRT(SUMSQ(%2)/COUNT(%2))")
                              .arg(ys, xs))});
 
+    // The graph below the line: the means against d², with their
+    // least-squares line
+    rows += row({}) +
+            row({QStringLiteral(
+                "<table:table-cell><draw:frame draw:name=\"Graph\" svg:width=\"16cm\" "
+                "svg:height=\"11cm\" svg:x=\"0cm\" svg:y=\"0cm\"><draw:object "
+                "draw:notify-on-update-of-ranges=\"Form.B16:Form.C21\" xlink:href=\"./Graph\" "
+                "xlink:type=\"simple\" xlink:show=\"embed\" xlink:actuate=\"onLoad\"/>"
+                "</draw:frame></table:table-cell>")});
+
     const QByteArray content =
         QStringLiteral(
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -174,6 +225,9 @@ QByteArray formSpreadsheet(const FormConstants &c)
             "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
             "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
             "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
+            "xmlns:draw=\"urn:oasis:names:tc:opendocument:xmlns:drawing:1.0\" "
+            "xmlns:svg=\"urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0\" "
+            "xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
             "xmlns:of=\"urn:oasis:names:tc:opendocument:xmlns:of:1.2\" office:version=\"1.2\">\n"
             "<office:body><office:spreadsheet><table:table table:name=\"Form\">\n"
             "<table:table-column table:number-columns-repeated=\"12\"/>\n%1"
@@ -189,7 +243,13 @@ QByteArray formSpreadsheet(const FormConstants &c)
         "manifest:media-type=\"application/vnd.oasis.opendocument.spreadsheet\"/>\n"
         " <manifest:file-entry manifest:full-path=\"content.xml\" "
         "manifest:media-type=\"text/xml\"/>\n"
+        " <manifest:file-entry manifest:full-path=\"Graph/\" manifest:version=\"1.2\" "
+        "manifest:media-type=\"application/vnd.oasis.opendocument.chart\"/>\n"
+        " <manifest:file-entry manifest:full-path=\"Graph/content.xml\" "
+        "manifest:media-type=\"text/xml\"/>\n"
         "</manifest:manifest>\n");
-    return zipStored(
-        {{"mimetype", mimetype}, {"META-INF/manifest.xml", manifest}, {"content.xml", content}});
+    return zipStored({{"mimetype", mimetype},
+                      {"META-INF/manifest.xml", manifest},
+                      {"content.xml", content},
+                      {"Graph/content.xml", graph()}});
 }
