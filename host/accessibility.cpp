@@ -8,6 +8,7 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QLoggingCategory>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlProperty>
@@ -80,6 +81,237 @@ class ItemAccessible : public QAccessibleObject
     }
     // Calls a function the document declares on the item.
     void call(const char *function) const { QMetaObject::invokeMethod(object(), function); }
+};
+
+// The accessible attached object the document's Accessible properties live
+// in: a child of the item it describes, made as the item first sets one.
+// An item without one takes no part in the accessibility tree.
+QObject *accessibleAttached(const QObject *item)
+{
+    for (QObject *child : item->children())
+        if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0)
+            return child;
+    return nullptr;
+}
+
+// Whether a signal of an object has a handler: the document handles a
+// screen reader's Press on some items in Accessible.onPressAction.
+struct SignalPeek : QObject
+{
+    static bool connected(const QObject *object, const char *signal)
+    {
+        const QMetaObject *meta = object->metaObject();
+        const int index = meta->indexOfSignal(signal);
+        return index >= 0 && (object->*(&SignalPeek::isSignalConnected))(meta->method(index));
+    }
+};
+
+// The items of the document that a screen reader sees, in the tree Qt Quick
+// gives them: under the nearest ancestor that is one, or the window. Their
+// parents and children, names, roles, states and actions are as Qt Quick
+// tells them; their extents are the pixels they cover, their own scale and
+// the scene's taken in, where Qt Quick tells an item's unscaled size.
+QList<QQuickItem *> accessibleChildren(const QQuickItem *item)
+{
+    QList<QQuickItem *> found;
+    for (QQuickItem *child : item->childItems()) {
+        if (accessibleAttached(child))
+            found << child;
+        else
+            found << accessibleChildren(child);
+    }
+    return found;
+}
+
+class DocumentItemAccessible : public QAccessibleObject,
+                               public QAccessibleActionInterface,
+                               public QAccessibleTextInterface
+{
+  public:
+    explicit DocumentItemAccessible(QQuickItem *item) : QAccessibleObject(item) {}
+
+    QQuickItem *item() const { return static_cast<QQuickItem *>(object()); }
+    QObject *attached() const { return accessibleAttached(object()); }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface *>(this);
+        if (type == QAccessible::TextInterface && role() == QAccessible::StaticText)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleObject::interface_cast(type);
+    }
+
+    QWindow *window() const override { return item()->window(); }
+    QAccessibleInterface *parent() const override
+    {
+        QQuickWindow *window = item()->window();
+        QQuickItem *top = window ? window->contentItem() : nullptr;
+        QQuickItem *above = item()->parentItem();
+        while (above && above != top && !accessibleAttached(above))
+            above = above->parentItem();
+        if (!above)
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(above == top ? static_cast<QObject *>(window)
+                                                                  : above);
+    }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QQuickItem *> children = accessibleChildren(item());
+        return index >= 0 && index < children.size()
+                   ? QAccessible::queryAccessibleInterface(children.at(index))
+                   : nullptr;
+    }
+    int childCount() const override { return accessibleChildren(item()).size(); }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child
+                   ? accessibleChildren(item()).indexOf(qobject_cast<QQuickItem *>(child->object()))
+                   : -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        const QList<QQuickItem *> children = accessibleChildren(item());
+        for (int i = children.size() - 1; i >= 0; --i) {
+            QAccessibleInterface *child = QAccessible::queryAccessibleInterface(children.at(i));
+            if (!child)
+                continue;
+            if (QAccessibleInterface *deeper = child->childAt(x, y))
+                return deeper;
+            if (!child->state().invisible && child->rect().contains(x, y))
+                return child;
+        }
+        return nullptr;
+    }
+
+    // As the document gives it; a Qt Quick Controls button that gives none is
+    // a button
+    QAccessible::Role role() const override
+    {
+        QObject *a = attached();
+        const auto told = a ? QAccessible::Role(a->property("role").toInt()) : QAccessible::NoRole;
+        if (told == QAccessible::NoRole && object()->inherits("QQuickAbstractButton"))
+            return QAccessible::Button;
+        return told;
+    }
+    QString text(QAccessible::Text kind) const override
+    {
+        QObject *a = attached();
+        const char *property = kind == QAccessible::Name          ? "name"
+                               : kind == QAccessible::Description ? "description"
+                                                                  : nullptr;
+        if (!a || !property)
+            return QString();
+        const QVariant told = a->property(property);
+        if (!told.isNull() || kind != QAccessible::Name)
+            return told.toString();
+        // Unnamed text is read as it stands
+        return role() == QAccessible::StaticText ? object()->property("text").toString()
+                                                 : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        const QQuickItem *it = item();
+        if (QObject *a = attached()) {
+            state.focusable = a->property("focusable").toBool();
+            state.checkable = a->property("checkable").toBool();
+            state.checked = a->property("checked").toBool();
+            state.pressed = a->property("pressed").toBool();
+            state.defaultButton = a->property("defaultButton").toBool();
+        }
+        state.focusable = state.focusable || it->activeFocusOnTab();
+        state.focused = it->hasActiveFocus();
+        state.invisible = !it->window() || !it->window()->isVisible() || !it->isVisible() ||
+                          qFuzzyIsNull(it->opacity());
+        return state;
+    }
+
+    // The pixels the item covers, in the screen's coordinates. An item of no
+    // size of its own is told by its implicit size, or else its parent's, as
+    // Qt Quick does.
+    QRect rect() const override
+    {
+        const QQuickItem *it = item();
+        if (!it->window() || !it->isVisible() || qFuzzyIsNull(it->opacity()))
+            return QRect();
+        QRectF own(0, 0, it->width(), it->height());
+        const QQuickItem *measured = it;
+        if (own.isEmpty())
+            own.setSize(QSizeF(it->implicitWidth(), it->implicitHeight()));
+        if (own.isEmpty() && it->parentItem()) {
+            measured = it->parentItem();
+            own.setSize(QSizeF(measured->width(), measured->height()));
+        }
+        const QRectF scene = measured->mapRectToScene(own);
+        return QRect(it->window()->mapToGlobal(scene.topLeft().toPoint()), scene.size().toSize());
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        const QAccessible::Role r = role();
+        if (r == QAccessible::Button || r == QAccessible::Link)
+            names << pressAction();
+        if (state().focusable)
+            names << setFocusAction();
+        if (QObject *a = attached()) {
+            const std::pair<const char *, QString> handled[] = {
+                {"pressAction()", pressAction()},
+                {"toggleAction()", toggleAction()},
+                {"increaseAction()", increaseAction()},
+                {"decreaseAction()", decreaseAction()}};
+            for (const auto &[signal, action] : handled)
+                if (SignalPeek::connected(a, signal) && !names.contains(action))
+                    names << action;
+        }
+        return names;
+    }
+    // The document's handler in Accessible.on<Action>, or else its function
+    // accessible<Action>Action() on the item
+    void doAction(const QString &action) override
+    {
+        if (action == setFocusAction()) {
+            item()->forceActiveFocus();
+            return;
+        }
+        const QByteArray signal =
+            action.left(1).toLower().toLatin1() + action.mid(1).toLatin1() + "Action";
+        QObject *a = attached();
+        if (a && SignalPeek::connected(a, signal + "()")) {
+            QMetaObject::invokeMethod(a, signal.constData());
+            return;
+        }
+        const QByteArray function = "accessible" + action.toLatin1() + "Action";
+        if (object()->metaObject()->indexOfMethod(function + "()") >= 0)
+            QMetaObject::invokeMethod(object(), function.constData());
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+    // A static text as text, with no selection and no caret
+    void selection(int, int *start, int *end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override
+    {
+        return text(QAccessible::Name).mid(start, end - start);
+    }
+    int characterCount() const override { return text(QAccessible::Name).size(); }
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *start, int *end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return QString();
+    }
 };
 
 // A panel button: a Qt Quick Controls button whose clicks come through the
@@ -211,6 +443,8 @@ QAccessibleInterface *documentItemFactory(const QString &, QObject *object)
         accessible = new PanelButtonAccessible(static_cast<QQuickItem *>(object));
     else if (isSpokenSlider(object))
         accessible = new SliderAccessible(static_cast<QQuickItem *>(object));
+    else if (qobject_cast<QQuickItem *>(object) && accessibleAttached(object))
+        return new DocumentItemAccessible(static_cast<QQuickItem *>(object));
     else
         return nullptr;
     // Tell a screen reader when the control comes to be usable or not.
@@ -291,10 +525,19 @@ void quietKeyTimeouts(QtMsgType type, const QMessageLogContext &context, const Q
 
 } // namespace
 
+void askProgramFirst(QQmlEngine &engine)
+{
+    QQmlComponent quick(&engine);
+    quick.setData("import QtQuick 2.12\nItem {}\n", QUrl());
+    QAccessible::removeFactory(&documentItemFactory);
+    QAccessible::installFactory(&documentItemFactory);
+}
+
 void installAccessibility()
 {
-    // Factories installed last are asked first, and Qt Quick installs its own
-    // with its first window: let it do so now, then come after it.
+    // Factories installed last are asked first, and Qt Quick 6 installs its
+    // own with its first window: let it do so now, then come after it (Qt
+    // Quick 5 installs its own later: askProgramFirst()).
     {
         QQuickWindow first;
     }

@@ -26,6 +26,7 @@ int main(int argc, char *argv[])
     int status = 0;
     {
         QQmlApplicationEngine engine;
+        drenvik::askProgramFirst(engine);
         giveLabSheetUrl(engine, QCoreApplication::applicationDirPath());
         const QUrl url(QString::fromLatin1(kDocumentUrl));
         QObject::connect(

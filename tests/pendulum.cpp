@@ -55,6 +55,7 @@ bool Pendulum::open(const std::function<void()> &atLoad)
                              m_problems << error.toString();
                      });
     // The address of Help, as the host gives it to the program built here.
+    drenvik::askProgramFirst(*m_engine);
     giveLabSheetUrl(*m_engine, QStringLiteral(DRENVIK_BUILD_DIR), m_pageLauncher);
     m_engine->load(QUrl(QString::fromLatin1(kDocumentUrl)));
     if (m_engine->rootObjects().isEmpty())

@@ -20,6 +20,8 @@ class AccessibilityTest : public PendulumTest
     void resultFirstWhereTheKeyboardGoes();
     void resultRepeated();
     void startWithNoLoadTellsSo();
+    void extentsMatchThePixels_data();
+    void extentsMatchThePixels();
 
   private:
     QAccessibleInterface *accessible(const QString &id)
@@ -356,4 +358,58 @@ void AccessibilityTest::startWithNoLoadTellsSo()
 }
 
 PENDULUM_TEST_MAIN(AccessibilityTest)
+// Where a screen reader, or a magnifier following it, is told each object
+// is: the pixels the item covers on the screen, its own scale and the scene's
+// taken in, in the main window at any size and in the About window.
+void AccessibilityTest::extentsMatchThePixels_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1000 x 700, as it opens") << QSize(1000, 700);
+    QTest::newRow("1500 x 1050, the scene scaled up") << QSize(1500, 1050);
+    QTest::newRow("800 x 600, the scene scaled down") << QSize(800, 600);
+}
+
+void AccessibilityTest::extentsMatchThePixels()
+{
+    QFETCH(QSize, size);
+    QVERIFY(p.resize(size));
+    p.eval("callAbout.clicked()");
+    auto *about = qobject_cast<QQuickWindow *>(p.object("mydialog"));
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    int checked = 0;
+    for (QWindow *window : {static_cast<QWindow *>(p.window()), static_cast<QWindow *>(about)}) {
+        QList<QAccessibleInterface *> open{QAccessible::queryAccessibleInterface(window)};
+        while (!open.isEmpty()) {
+            QAccessibleInterface *accessible = open.takeFirst();
+            for (int i = 0; i < accessible->childCount(); ++i)
+                open << accessible->child(i);
+            auto *item = qobject_cast<QQuickItem *>(accessible->object());
+            if (!item || !item->isVisible() || item->width() <= 0 || item->height() <= 0)
+                continue;
+            const QRectF scene = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            const QRect expected(window->mapToGlobal(scene.topLeft().toPoint()),
+                                 scene.size().toSize());
+            const QRect told = accessible->rect();
+            const QString what = accessible->text(QAccessible::Name);
+            QVERIFY2(qAbs(told.left() - expected.left()) <= 1 &&
+                         qAbs(told.top() - expected.top()) <= 1 &&
+                         qAbs(told.right() - expected.right()) <= 1 &&
+                         qAbs(told.bottom() - expected.bottom()) <= 1,
+                     qPrintable(QStringLiteral("%1: told %2,%3 %4x%5 where it covers %6,%7 %8x%9")
+                                    .arg(what)
+                                    .arg(told.x())
+                                    .arg(told.y())
+                                    .arg(told.width())
+                                    .arg(told.height())
+                                    .arg(expected.x())
+                                    .arg(expected.y())
+                                    .arg(expected.width())
+                                    .arg(expected.height())));
+            ++checked;
+        }
+    }
+    QVERIFY2(checked >= 20, qPrintable(QString::number(checked)));
+    about->close();
+}
+
 #include "tst_accessibility.moc"
