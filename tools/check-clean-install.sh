@@ -9,14 +9,11 @@
 # program starts without LANG, as a desktop may start it. Release files past
 # their date are taken (an archive's copy of testing and unstable has them).
 set -euo pipefail
-project_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 build_dir=${BUILD_DIR:-$project_dir/build}
 mirror=${DEBIAN_MIRROR:-http://deb.debian.org/debian}
 
-if [ "$(id -u)" -ne 0 ]; then
-  echo "check-clean-install: needs root, for mmdebstrap and chroot" >&2
-  exit 77
-fi
+needs_root "check-clean-install: needs root, for mmdebstrap and chroot"
 for tool in mmdebstrap Xvfb xdotool xwininfo xprop import; do
   command -v "$tool" >/dev/null || { echo "check-clean-install: $tool is missing" >&2; exit 1; }
 done

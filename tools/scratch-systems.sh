@@ -1,7 +1,7 @@
 # What a script that makes clean Debian systems keeps about it: a scratch
 # folder ($work), the mounts into the systems and an X server of this machine
 # for them, all taken away when the script ends. Sourced.
-source "$(dirname "${BASH_SOURCE[0]}")/screen.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 work=$(mktemp -d)
 mounted=()
 server=

@@ -11,7 +11,7 @@
 # The program must be built (tools/setup.sh); needs xvfb, xdotool, imagemagick.
 set -euo pipefail
 
-project_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 build_dir=${BUILD_DIR:-$project_dir/build}
 output=$(realpath -m "${1:-$project_dir/docs/screenshot.png}")
 scene=${2:-start}

@@ -10,14 +10,11 @@
 # system in that folder, and a later run takes it up again, set up and built
 # as it was left.
 set -euo pipefail
-project_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 mirror=${DEBIAN_MIRROR:-http://deb.debian.org/debian}
 suite=${QT6_SUITE:-trixie}
 
-if [ "$(id -u)" -ne 0 ]; then
-  echo "test-qt6: needs root, for mmdebstrap and chroot" >&2
-  exit 77
-fi
+needs_root "test-qt6: needs root, for mmdebstrap and chroot"
 
 source "$project_dir/tools/scratch-systems.sh"
 root=${QT6_ROOT:-$work/$suite}

@@ -4,7 +4,7 @@
 # headless under them. The suppressions for the system's graphics and font
 # libraries are in tools/sanitizers/.
 set -euo pipefail
-project_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 export BUILD_DIR=${SANITIZE_BUILD_DIR:-$project_dir/build-sanitize}
 export BUILD_TYPE=Debug
 export CMAKE_ARGS="-DDRENVIK_SANITIZE=ON"

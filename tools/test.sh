@@ -13,10 +13,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 # As root (as CI is): the package installed on clean Debian 12 and 13
 # systems and started there from the menu.
-if [ "$(id -u)" -eq 0 ] && [ "${CLEAN_INSTALL:-1}" != 0 ]; then
+if running_as_root && [ "${CLEAN_INSTALL:-1}" != 0 ]; then
   "$project_dir/tools/check-clean-install.sh"
 fi
-if [ "$(id -u)" -eq 0 ] && [ "${QT6:-1}" != 0 ]; then
+if running_as_root && [ "${QT6:-1}" != 0 ]; then
   "$project_dir/tools/test-qt6.sh" "$@"
 fi
 

@@ -22,35 +22,7 @@ import sys
 import tempfile
 import time
 
-import pyatspi
-from gi.repository import Atspi, GLib
-
-PATIENCE = 60  # seconds: what a slow, busy machine needs at most
-
-# The name this system's AT-SPI gives a push button's role, which Orca also
-# speaks: "push button" on Debian 12, "button" on later systems.
-BUTTON = Atspi.role_get_name(Atspi.Role.PUSH_BUTTON)
-
-
-class Failure(Exception):
-    pass
-
-
-def pump():
-    while GLib.MainContext.default().iteration(False):
-        pass
-
-
-def wait_for(what, condition):
-    deadline = time.time() + PATIENCE
-    while True:
-        pump()
-        value = condition()
-        if value:
-            return value
-        if time.time() > deadline:
-            raise Failure("never: " + what)
-        time.sleep(0.05)
+from desktop import BUTTON, PATIENCE, Failure, Program, pump, wait_for
 
 
 class ScreenReader:
@@ -120,48 +92,23 @@ class ScreenReader:
         return heard
 
 
-class Program:
+class ProgramWithOpener(Program):
+    """The program with a desktop opener that ends as told: 0 when it opened
+    the page, 3 when it found no browser, 1 when the browser failed to
+    start; the screen reader turns the program's interface on."""
+
     def __init__(self, path):
-        self.opened = tempfile.NamedTemporaryFile(prefix="opened-", delete=False).name
-        # How the desktop's opener ends: 0 when it opened the page, 3 when it
-        # found no browser, 1 when the browser failed to start.
         self.opener_status = tempfile.NamedTemporaryFile(prefix="status-", delete=False).name
         self.opener_ends(0)
-        fake = tempfile.mkdtemp()
-        with open(os.path.join(fake, "xdg-open"), "w") as script:
-            script.write('#!/bin/sh\nstatus=$(cat "%s")\n[ "$status" = 0 ] && printf "%%s\\n" "$@" >>"%s"\n'
-                         'echo "no browser" >&2\nexit "$status"\n' % (self.opener_status, self.opened))
-        os.chmod(os.path.join(fake, "xdg-open"), 0o755)
-        env = dict(os.environ, PATH=fake + ":" + os.environ["PATH"])
-        env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)  # the screen reader turns it on
-        self.process = subprocess.Popen([path], cwd=os.path.dirname(path), env=env,
-                                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
-        self.app = wait_for("the program on the accessibility bus", self.find_app)
+        super().__init__(path, screen_reader_turns_it_on=True)
+
+    def opener(self):
+        return ('#!/bin/sh\nstatus=$(cat "%s")\n[ "$status" = 0 ] && printf "%%s\\n" "$@" >>"%s"\n'
+                'echo "no browser" >&2\nexit "$status"\n' % (self.opener_status, self.opened))
 
     def opener_ends(self, status):
         with open(self.opener_status, "w") as f:
             f.write("%d\n" % status)
-
-    def find_app(self):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.get_process_id() == self.process.pid:
-                return app
-        return None
-
-    def find(self, start, role):
-        def walk(node):
-            yield node
-            for child in node:
-                if child is not None:
-                    yield from walk(child)
-        for node in walk(self.app):
-            if node.name.startswith(start) and node.getRoleName() == role:
-                return node
-        return None
-
-    def addresses(self):
-        with open(self.opened) as log:
-            return log.read().split()
 
 
 def key(name):
@@ -332,7 +279,7 @@ def experiment(reader, p):
 
 def main():
     reader = ScreenReader(os.environ["ORCA_LOG"])
-    p = Program(sys.argv[1])
+    p = ProgramWithOpener(sys.argv[1])
     try:
         experiment(reader, p)
     except Failure as failure:

@@ -18,6 +18,7 @@ while [ "${1:-}" = --orca ] || [ "${1:-}" = --window-manager ]; do
   shift
 done
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/../../tools/common.sh"
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -58,7 +59,7 @@ export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/
 mkdir -p "$XDG_CONFIG_HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -noreset -nolisten tcp 3>"$work/display" \
+Xvfb -displayfd 3 $xvfb_screen -noreset -nolisten tcp 3>"$work/display" \
   >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 await Xvfb "$work/xvfb.log" test -s "$work/display"

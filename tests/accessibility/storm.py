@@ -19,75 +19,39 @@ import random
 import re
 import subprocess
 import sys
-import tempfile
 import time
 
-import pyatspi
 from gi.repository import Gio, GLib
 
-PATIENCE = 60           # seconds: what a slow, busy machine needs at most
+from desktop import PATIENCE, Failure, Program, actions, extents, states, wait_for, walk
+
 MEMORY_GROWTH_MIB = 25  # at most, from a quarter of the storm to its end
 SHELF = [(500 + 100 * i, 100) for i in range(5)]
 LOAD_W, LOAD_H = 40, 30
 THREAD_LOAD_X = 242     # a hanging load's left edge, under the one-pixel thread
 HOOK_AT_REST = 231      # the thread's end, at rest
 ZONE = 1000 / 3
-SCREEN = (1280, 1024)   # as session.sh makes it
 
 
-class Failure(Exception):
-    pass
+def screen_size():
+    """The X screen's size, as session.sh made it."""
+    info = subprocess.run(["xdpyinfo"], capture_output=True, text=True, check=True).stdout
+    width, height = re.search(r"dimensions:\s+(\d+)x(\d+) pixels", info).groups()
+    return int(width), int(height)
 
 
-def wait_for(what, condition):
-    deadline = time.time() + PATIENCE
-    while True:
-        value = condition()
-        if value:
-            return value
-        if time.time() > deadline:
-            raise Failure("never: " + what)
-        time.sleep(0.05)
+SCREEN = screen_size()
 
 
-def walk(node):
-    yield node
-    for child in node:
-        if child is not None:
-            yield from walk(child)
+class StormProgram(Program):
+    """The program with its output read as it comes and its objects named
+    once at start; its accessibility bus reached directly, for requests the
+    tree would not make."""
 
-
-def actions(node):
-    try:
-        action = node.queryAction()
-    except NotImplementedError:
-        return []
-    return [action.getName(i) for i in range(action.nActions)]
-
-
-def states(node):
-    return {pyatspi.stateToString(s) for s in node.getState().getStates()}
-
-
-def extents(node):
-    return node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-
-
-class Program:
     def __init__(self, path):
-        self.opened = tempfile.NamedTemporaryFile(prefix="opened-", delete=False).name
-        fake = tempfile.mkdtemp()
-        with open(os.path.join(fake, "xdg-open"), "w") as script:
-            script.write('#!/bin/sh\nprintf "%%s\\n" "$@" >>"%s"\n' % self.opened)
-        os.chmod(os.path.join(fake, "xdg-open"), 0o755)
-        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                   PATH=fake + ":" + os.environ["PATH"])
-        self.process = subprocess.Popen([path], cwd=os.path.dirname(path), env=env,
-                                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        super().__init__(path)
         os.set_blocking(self.process.stdout.fileno(), False)
         self.printed = b""
-        self.app = wait_for("the program on the accessibility bus", self.find_app)
-        self.window = wait_for("its main window", lambda: self.frame("Drenvik Pendulum"))
         self.about = wait_for("its About window", lambda: self.frame("About"))
         self.wid = wait_for("its X window", self.find_window)
         wait_for("every load in the tree", lambda: len(self.loads()) == 5)
@@ -101,25 +65,10 @@ class Program:
         self.notice = [n for n in self.objects if n.getRoleName() == "notification"][0]
         self.bus = self.connect_bus()
 
-    def find_app(self):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.get_process_id() == self.process.pid:
-                return app
-        return None
-
-    def frame(self, name):
-        for node in self.app:
-            if node is not None and node.getRoleName() == "frame" and node.name == name:
-                return node
-        return None
-
     def find_window(self):
         found = subprocess.run(["xdotool", "search", "--pid", str(self.process.pid), "--name",
                                 "^Drenvik Pendulum$"], capture_output=True, text=True)
         return found.stdout.split()[0] if found.returncode == 0 and found.stdout.split() else None
-
-    def loads(self):
-        return [n for n in walk(self.window) if n.name.startswith("50 g load")]
 
     def connect_bus(self):
         address = subprocess.run(["dbus-send", "--session", "--dest=org.a11y.Bus",
@@ -474,7 +423,7 @@ def main():
         memory_checked = args.pop(0) != "--memory-unchecked"
     steps = int(args[1]) if len(args) > 1 else 1500
     seed = int(args[2]) if len(args) > 2 else 20261218
-    p = Program(args[0])
+    p = StormProgram(args[0])
     try:
         storm = Storm(p, seed, window_manager())
         memory = storm.run(steps, seed, memory_checked)

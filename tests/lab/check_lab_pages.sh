@@ -9,6 +9,7 @@ set -euo pipefail
 
 source_dir=$1
 build_dir=$2
+source "$source_dir/tools/common.sh"
 lab=$source_dir/docs/lab
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -128,7 +129,7 @@ PY
 echo "-- printed on A4, the labels as they should read"
 chromium_flags=(--headless --disable-gpu --disable-quic --no-first-run --disable-background-networking
   --disable-component-update --disable-sync --user-data-dir="$work/profile" --no-pdf-header-footer)
-if [ "$(id -u)" -eq 0 ]; then
+if running_as_root; then
   chromium_flags+=(--no-sandbox)
 fi
 for page in lab-sheet teachers-notes; do

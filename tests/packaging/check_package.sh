@@ -12,6 +12,7 @@ trap 'rm -rf "$work"' EXIT
 app_id=example.drenvik.Pendulum
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+source "$(dirname "$0")/../../tools/common.sh"
 source "$(dirname "$0")/../../tools/window-checks.sh"
 
 echo "-- install rules"
@@ -106,10 +107,7 @@ if grep -q '^[EW]: ' "$work/lintian.txt"; then
   fail "lintian: $(cat "$work/lintian.txt")"
 fi
 
-if [ "$(id -u)" -ne 0 ]; then
-  echo "-- not root: the package is not installed on this machine"
-  exit 77
-fi
+needs_root "-- not root: the package is not installed on this machine"
 
 echo "-- installed package, started from the menu"
 # A package installed already, by whoever, is left as it is, and the checks

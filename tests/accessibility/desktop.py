@@ -1,0 +1,121 @@
+"""What the accessibility scripts share: waiting with the client's events
+pumped, walking the program's tree, its objects' actions, states and extents,
+and the program started as a student starts it, with the desktop's opener
+replaced by one that writes down what it was asked to open."""
+import os
+import subprocess
+import tempfile
+import time
+
+import pyatspi
+from gi.repository import Atspi, GLib
+
+PATIENCE = 60  # seconds: what a slow, busy machine needs at most
+
+# The name this system's AT-SPI gives a push button's role, which Orca also
+# speaks: "push button" on Debian 12, "button" on later systems.
+BUTTON = Atspi.role_get_name(Atspi.Role.PUSH_BUTTON)
+
+
+class Failure(Exception):
+    pass
+
+
+def pump():
+    while GLib.MainContext.default().iteration(False):
+        pass
+
+
+def wait_for(what, condition):
+    """Polls the condition, pumping the client's events, until it holds."""
+    deadline = time.time() + PATIENCE
+    while True:
+        pump()
+        value = condition()
+        if value:
+            return value
+        if time.time() > deadline:
+            raise Failure("never: " + what)
+        time.sleep(0.05)
+
+
+def walk(node):
+    yield node
+    for child in node:
+        if child is not None:
+            yield from walk(child)
+
+
+def actions(node):
+    try:
+        action = node.queryAction()
+    except NotImplementedError:
+        return []
+    return [action.getName(i) for i in range(action.nActions)]
+
+
+def do(node, name="Press"):
+    names = actions(node)
+    if name not in names:
+        raise Failure("%s %r offers no %s, only %s" % (node.getRoleName(), node.name, name, names))
+    node.queryAction().doAction(names.index(name))
+
+
+def states(node):
+    return {pyatspi.stateToString(s) for s in node.getState().getStates()}
+
+
+def extents(node):
+    return node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+
+
+class Program:
+    """The program, started with a screen reader's interface turned on (or,
+    with screen_reader_turns_it_on, left to the screen reader to turn on)."""
+
+    def __init__(self, path, screen_reader_turns_it_on=False):
+        self.opened = tempfile.NamedTemporaryFile(prefix="opened-", delete=False).name
+        fake = tempfile.mkdtemp()
+        with open(os.path.join(fake, "xdg-open"), "w") as script:
+            script.write(self.opener())
+        os.chmod(os.path.join(fake, "xdg-open"), 0o755)
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                   PATH=fake + ":" + os.environ["PATH"])
+        if screen_reader_turns_it_on:
+            env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")
+        self.process = subprocess.Popen([path], cwd=os.path.dirname(path), env=env,
+                                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        self.app = wait_for("the program on the accessibility bus", self.find_app)
+        self.window = wait_for("its main window", lambda: self.frame("Drenvik Pendulum"))
+
+    def opener(self):
+        """The desktop's opener: writes down each address it is given."""
+        return '#!/bin/sh\nprintf "%%s\\n" "$@" >>"%s"\n' % self.opened
+
+    def find_app(self):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == self.process.pid:
+                return app
+        return None
+
+    def frame(self, name):
+        for node in self.app:
+            if node is not None and node.getRoleName() == "frame" and node.name == name:
+                return node
+        return None
+
+    def find(self, start, role=None, root=None):
+        for node in walk(root or self.app):
+            if node.name.startswith(start) and (role is None or node.getRoleName() == role):
+                return node
+        return None
+
+    def get(self, start, role=None, root=None):
+        return wait_for("%s %r" % (role or "an object", start), lambda: self.find(start, role, root))
+
+    def loads(self):
+        return [n for n in walk(self.window) if n.name.startswith("50 g load")]
+
+    def addresses(self):
+        with open(self.opened) as log:
+            return log.read().split()
