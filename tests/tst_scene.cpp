@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImage>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <algorithm>
 #include <cstdlib>
@@ -32,6 +33,8 @@ class SceneTest : public PendulumTest
     void threadFollowsUnwoundLength_data();
     void threadFollowsUnwoundLength();
     void embeddedResources();
+    void contractNamesExist_data();
+    void contractNamesExist();
     void windowAndStacking();
     void coloursOfTheScene_data();
     void coloursOfTheScene();
@@ -155,6 +158,42 @@ void SceneTest::threadFollowsUnwoundLength()
     QCOMPARE(p.number("hook.x"), 257.0);
     p.eval("root.threadCurrentLengt = 0");
     QCOMPARE(p.number("hook.y"), 231.0);
+}
+
+// Every name docs/interface.md gives, the interface and what the host, the
+// tests and the tools rely on, is in the document.
+void SceneTest::contractNamesExist_data()
+{
+    QTest::addColumn<QString>("name");
+    QFile contract(QStringLiteral(DRENVIK_SOURCE_DIR "/docs/interface.md"));
+    QVERIFY(contract.open(QIODevice::ReadOnly | QIODevice::Text));
+    static const QRegularExpression ticked(QStringLiteral("`([A-Za-z_][\\w.]*)`"));
+    int rows = 0;
+    for (const QString &line : QString::fromUtf8(contract.readAll()).split('\n')) {
+        if (!line.startsWith('|'))
+            continue;
+        for (auto it = ticked.globalMatch(line); it.hasNext();) {
+            const QString name = it.next().captured(1);
+            const QStringList each = name.startsWith(QLatin1String("loadN"))
+                                         ? QStringList{QString(name).replace(0, 5, "load0"),
+                                                       QString(name).replace(0, 5, "load1"),
+                                                       QString(name).replace(0, 5, "load2"),
+                                                       QString(name).replace(0, 5, "load3"),
+                                                       QString(name).replace(0, 5, "load4")}
+                                         : QStringList{name};
+            for (const QString &one : each)
+                QTest::newRow(qPrintable(one)) << one;
+            ++rows;
+        }
+    }
+    QVERIFY2(rows > 50, "the contract's tables were not read");
+}
+
+void SceneTest::contractNamesExist()
+{
+    QFETCH(QString, name);
+    QVERIFY2(p.truth(QStringLiteral("typeof %1 !== 'undefined'").arg(name)),
+             qPrintable(name + " is not in the document"));
 }
 
 void SceneTest::embeddedResources()
