@@ -26,8 +26,6 @@ int main(int argc, char *argv[])
     int status = 0;
     {
         QQmlApplicationEngine engine;
-        drenvik::askProgramFirst(engine);
-        giveLabSheetUrl(engine, QCoreApplication::applicationDirPath());
         const QUrl url(QString::fromLatin1(kDocumentUrl));
         QObject::connect(
             &engine, &QQmlApplicationEngine::objectCreated, &app,
@@ -36,11 +34,11 @@ int main(int argc, char *argv[])
                     QCoreApplication::exit(-1);
             },
             Qt::QueuedConnection);
-        engine.load(url);
         // The scene scales itself to the window it has.
-        for (QObject *object : engine.rootObjects())
-            if (auto *window = qobject_cast<QWindow *>(object); window && shrink < 1)
-                window->resize((QSizeF(window->size()) * shrink).toSize());
+        auto *window = qobject_cast<QWindow *>(
+            drenvik::loadDocument(engine, QCoreApplication::applicationDirPath()));
+        if (window && shrink < 1)
+            window->resize((QSizeF(window->size()) * shrink).toSize());
 
         status = app.exec();
     }

@@ -5,6 +5,22 @@ import QtQuick.Layouts 1.3
 
 // The laboratory bench: the rotating cross with its thread and loads, the
 // measuring tools and the control panel, in one window.
+//
+// What lives where, top to bottom:
+//   the window appwindow: its properties (the pages, the loads, the run's
+//     state, what a screen reader is told), then its functions by concern:
+//     the loads, the dynamics, the run and its clock, what a screen reader is
+//     told, Help, the ruler, the keyboard's way, layout
+//   components used more than once: FocusRing, PanelButton, PanelLabel,
+//     Load and its grip LoadArea, BrakeShoe
+//   the scene root (1000 x 700, scaled to the window), its children in
+//     stacking order: keyboardHome, the shelf and its glow, the warning, the
+//     control panel, the cross pendulum, the ruler, the thread, the brake
+//     shoes, the five loads
+//   over the scene: the hook, the run notice; Help's answer from pageOpener
+//   the housekeeping timer unlocklowestload, the clock mainTimer with the
+//     dynamics getEpsilon, and the About window mydialog
+// Which names may change: docs/interface.md.
 ApplicationWindow {
     id: appwindow
 
@@ -12,6 +28,30 @@ ApplicationWindow {
     // The lab sheet, or a school's own page: the host gives its address
     readonly property string helpPageUrl: labSheetUrl
     readonly property string makerSiteUrl: "https://www.drenvik.example"
+
+    readonly property var loads: [load0, load1, load2, load3, load4]
+    readonly property var loadAreas: [load0mousearea, load1mousearea, load2mousearea,
+        load3mousearea, load4mousearea]
+
+    // Under the OpenGL renderer, which draws the whole window at every frame,
+    // the parts of the panel that never change during a run are drawn once
+    // into a texture and composed from there; the software renderer draws
+    // only what changes and needs none
+    readonly property bool drawsOnceIntoTextures: root.GraphicsInfo.api !== GraphicsInfo.Software
+
+    // Whether the present measurement holds: the cross and the loads at rest
+    // when its stopwatch started from 0.0, and the same hanging mass since.
+    // A run after a cylinder move without Reset, or one whose mass changed,
+    // gives no measurement: it is shown and told until Reset.
+    property bool runFromRest: true
+    property real runMass: 0
+    property bool runMassChanged: false
+    readonly property bool runSpoilt: !runFromRest || runMassChanged
+    // Where the lab sheet could be found when the browser could not open it
+    property string helpFailure: ""
+    // The control the keyboard was last on, where Tab goes on from when the
+    // focus was taken from it (Start greyed out at the end of a run)
+    property Item keyboardPlace: null
 
     // What a screen reader hears of the run: while the clock runs, the
     // stopwatch and the fall as they stood at the last whole simulated second,
@@ -38,39 +78,11 @@ ApplicationWindow {
     // this way. Until the keyboard leaves Reset, or Reset is pressed.
     property string resultOnReset: ""
 
-    // Whether the present measurement holds: the cross and the loads at rest
-    // when its stopwatch started from 0.0, and the same hanging mass since.
-    // A run after a cylinder move without Reset, or one whose mass changed,
-    // gives no measurement: it is shown and told until Reset.
-    property bool runFromRest: true
-    property real runMass: 0
-    property bool runMassChanged: false
-    readonly property bool runSpoilt: !runFromRest || runMassChanged
-    // Where the lab sheet could be found when the browser could not open it
-    property string helpFailure: ""
-    // The control the keyboard was last on, where Tab goes on from when the
-    // focus was taken from it (Start greyed out at the end of a run)
-    property Item keyboardPlace: null
-
-    readonly property var loads: [load0, load1, load2, load3, load4]
-    readonly property var loadAreas: [load0mousearea, load1mousearea, load2mousearea,
-        load3mousearea, load4mousearea]
+    // ---- The loads: the pendulum zone, the shelf, hanging and taking off, the lock, the stack
 
     // Whether a load's left edge lies in the pendulum zone, the left third of the scene
     function inPendulumZone(load) {
         return load.x < root.width / 3
-    }
-
-    // Under the OpenGL renderer, which draws the whole window at every frame,
-    // the parts of the panel that never change during a run are drawn once
-    // into a texture and composed from there; the software renderer draws
-    // only what changes and needs none
-    readonly property bool drawsOnceIntoTextures: root.GraphicsInfo.api !== GraphicsInfo.Software
-
-    // The scale at which content of a natural size fits into a space: never
-    // larger than the content itself
-    function fitScale(naturalWidth, naturalHeight, width, height) {
-        return Math.min(1, width / naturalWidth, height / naturalHeight)
     }
 
     function shelfX(i) {
@@ -175,6 +187,8 @@ ApplicationWindow {
             stack[n].grip.myPosition = n + 1
     }
 
+    // ---- The dynamics
+
     function getInertialMoment() {
         var k = 1e-7 * (1 / 9)
         var cylRadius = root.cylDiameter / 2
@@ -189,13 +203,7 @@ ApplicationWindow {
         return pulley + 4 * cylinder + 4 * stick
     }
 
-    // Stops the run: what a cylinder move does to the experiment
-    function halt() {
-        halting = true
-        mainTimer.running = false
-        halting = false
-        startButton.text = "Start"
-    }
+    // ---- The run and its clock: a measurement from rest, a halt, Reset, the stopwatch
 
     // Whether the cross and the loads stand where Reset puts them; asked
     // when it matters, not worked out at every tick
@@ -210,6 +218,49 @@ ApplicationWindow {
         runMass = getTotalMass()
         runMassChanged = false
     }
+
+    // Stops the run: what a cylinder move does to the experiment
+    function halt() {
+        halting = true
+        mainTimer.running = false
+        halting = false
+        startButton.text = "Start"
+    }
+
+    function reset() {
+        root.alpha = 0
+        mainTimer.time = 0
+        mainTimer.running = false
+        root.threadCurrentLengt = 0
+        startButton.text = "Resume"
+        startButton.enabled = true
+        mainTimer.d_omega = 0
+        mainTimer.d_alpha = 0
+        mainTimer.epsilon = 0
+        mainTimer.omega = 0
+        runFromRest = true
+        runMassChanged = false
+        helpFailure = ""
+        resultOnReset = ""
+        notice = qsTr("Ready for the next run: the stopwatch reads 0.0 seconds, the cross and the loads are back at the start.")
+        var mark = ruler.markNow()
+        if (mark !== "")
+            notice += " " + qsTr("The ruler reads %1 cm at the upper load.").arg(mark)
+        Qt.callLater(announceNotice)
+    }
+
+    // The stopwatch cleared, and with it the report of the run it showed
+    function clearStopwatch() {
+        mainTimer.time = 0
+        notice = ""
+    }
+
+    // How far the loads have fallen, in centimetres, as the ruler reads it
+    function fallText() {
+        return (root.threadCurrentLengt / root.pixelsPerCm).toFixed(1)
+    }
+
+    // ---- What a screen reader is told of the run
 
     // What the student hears, and reads in the stopwatch's and the hook's
     // names, when a run has ended
@@ -238,6 +289,21 @@ ApplicationWindow {
         announceNotice()
     }
 
+    // The stopwatch and the fall as a screen reader hears them during a run
+    function holdSpokenRun() {
+        secondTime = watch.text
+        secondFall = fallText()
+    }
+
+    // Speaks the notice anew, once the other changes of the same step are
+    // told (the caption, the keyboard's move to Reset)
+    function announceNotice() {
+        noticeDue = false
+        noticeDue = notice !== ""
+    }
+
+    // ---- Help
+
     // Help: the lab sheet in the desktop's browser; where the browser cannot
     // be started, or says it failed, the window tells where the sheet is
     function openHelp() {
@@ -255,27 +321,7 @@ ApplicationWindow {
         announceNotice()
     }
 
-    function showTime() {
-        watch.text = mainTimer.time.toFixed(1)
-    }
-
-    // How far the loads have fallen, in centimetres, as the ruler reads it
-    function fallText() {
-        return (root.threadCurrentLengt / 3).toFixed(1)
-    }
-
-    // The stopwatch and the fall as a screen reader hears them during a run
-    function holdSpokenRun() {
-        secondTime = watch.text
-        secondFall = fallText()
-    }
-
-    // Speaks the notice anew, once the other changes of the same step are
-    // told (the caption, the keyboard's move to Reset)
-    function announceNotice() {
-        noticeDue = false
-        noticeDue = notice !== ""
-    }
+    // ---- The ruler
 
     // The ruler where the lab sheet puts it: left of the hanging loads, its
     // marks (on its right edge) next to them, and as high as it goes, so that
@@ -288,6 +334,8 @@ ApplicationWindow {
                                                               thread.x - load0.width / 2 - ruler.width - 14))
         ruler.y = rulermouse.drag.minimumY
     }
+
+    // ---- The keyboard's way through the window
 
     // The keyboard's way through the window, in reading order: the lowest load
     // in the pendulum zone and the loads on the shelf, the ruler, the panel's
@@ -337,34 +385,12 @@ ApplicationWindow {
             activeFocusItem.keyboardPress()
     }
 
-    function reset() {
-        root.alpha = 0
-        mainTimer.time = 0
-        mainTimer.running = false
-        showTime()
-        root.threadCurrentLengt = 0
-        startButton.text = "Resume"
-        startButton.enabled = true
-        mainTimer.d_omega = 0
-        mainTimer.d_alpha = 0
-        mainTimer.epsilon = 0
-        mainTimer.omega = 0
-        runFromRest = true
-        runMassChanged = false
-        helpFailure = ""
-        resultOnReset = ""
-        notice = qsTr("Ready for the next run: the stopwatch reads 0.0 seconds, the cross and the loads are back at the start.")
-        var mark = ruler.markNow()
-        if (mark !== "")
-            notice += " " + qsTr("The ruler reads %1 cm at the upper load.").arg(mark)
-        Qt.callLater(announceNotice)
-    }
+    // ---- Layout
 
-    // The stopwatch cleared, and with it the report of the run it showed
-    function clearStopwatch() {
-        mainTimer.time = 0
-        showTime()
-        notice = ""
+    // The scale at which content of a natural size fits into a space: never
+    // larger than the content itself
+    function fitScale(naturalWidth, naturalHeight, width, height) {
+        return Math.min(1, width / naturalWidth, height / naturalHeight)
     }
 
     visible: true
@@ -638,6 +664,9 @@ ApplicationWindow {
         property int threadLength: 400
         property int threadCurrentLengt: 0
         property real alpha: 0
+        // The scene's length scale: the ruler, the read-out, the fall and the
+        // screen reader's centimetres all convert with it
+        readonly property int pixelsPerCm: 3
 
         // The scene keeps its own coordinates, 1000 x 700, whatever the
         // window's size: scaled uniformly to fit it, and centred
@@ -853,7 +882,8 @@ ApplicationWindow {
 
                     Text {
                         id: watch
-                        text: "0.0"
+                        // The clock's sum of its steps, to a tenth
+                        text: mainTimer.time.toFixed(1)
                         font.pointSize: 18
                         color: "lightgreen"
                         width: 120
@@ -902,9 +932,9 @@ ApplicationWindow {
                     }
                     // What a screen reader reads and sets: the location in
                     // centimetres, to the read-out's hundredth
-                    readonly property real accessibleValue: value / 3
-                    readonly property real accessibleMinimum: from / 3
-                    readonly property real accessibleMaximum: to / 3
+                    readonly property real accessibleValue: value / root.pixelsPerCm
+                    readonly property real accessibleMinimum: from / root.pixelsPerCm
+                    readonly property real accessibleMaximum: to / root.pixelsPerCm
                     readonly property real accessibleStep: 0.01
                     // The same as a screen reader says it, as the read-out
                     // shows it: readers that round the number read this
@@ -913,7 +943,7 @@ ApplicationWindow {
                     // A value that is no number leaves the cylinders where they are
                     function setAccessibleValue(centimetres) {
                         if (isFinite(centimetres))
-                            moveTo(centimetres * 3)
+                            moveTo(centimetres * root.pixelsPerCm)
                     }
                     function moveTo(pixels) {
                         setValue(Math.max(from, Math.min(to, pixels)))
@@ -922,10 +952,10 @@ ApplicationWindow {
                     // keys, move the cylinders by a centimetre, as a drag to
                     // there would; the Page keys by five
                     function accessibleIncreaseAction() {
-                        moveTo(value + 3)
+                        moveTo(value + root.pixelsPerCm)
                     }
                     function accessibleDecreaseAction() {
-                        moveTo(value - 3)
+                        moveTo(value - root.pixelsPerCm)
                     }
 
                     width: root.stickLength
@@ -943,10 +973,10 @@ ApplicationWindow {
                     Accessible.focusable: true
                     Keys.onPressed: function (event) {
                         var moves = {}
-                        moves[Qt.Key_Right] = moves[Qt.Key_Up] = value + 3
-                        moves[Qt.Key_Left] = moves[Qt.Key_Down] = value - 3
-                        moves[Qt.Key_PageUp] = value + 15
-                        moves[Qt.Key_PageDown] = value - 15
+                        moves[Qt.Key_Right] = moves[Qt.Key_Up] = value + root.pixelsPerCm
+                        moves[Qt.Key_Left] = moves[Qt.Key_Down] = value - root.pixelsPerCm
+                        moves[Qt.Key_PageUp] = value + 5 * root.pixelsPerCm
+                        moves[Qt.Key_PageDown] = value - 5 * root.pixelsPerCm
                         moves[Qt.Key_Home] = from
                         moves[Qt.Key_End] = to
                         if (event.key in moves) {
@@ -960,7 +990,6 @@ ApplicationWindow {
                         pendulum.cylX = value
                         pendulum.requestPaint()
                         clearStopwatch()
-                        cylinderpositionvalue.text = (value / 3).toFixed(2) + "cm"
                         // The cross goes on from its angle and speed: the
                         // next run is no measurement until Reset
                         if (!crossAtRest())
@@ -973,7 +1002,7 @@ ApplicationWindow {
                 }
                 Text {
                     id: cylinderpositionvalue
-                    text: (cylinderposition.value / 3).toFixed(2) + "cm"
+                    text: (cylinderposition.value / root.pixelsPerCm).toFixed(2) + "cm"
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
@@ -1061,6 +1090,8 @@ ApplicationWindow {
             id: pendulum
 
             property int cylX: 50
+            // Whether the canvas has painted itself yet
+            property bool shown: false
 
             x: 120
             y: 10
@@ -1120,6 +1151,16 @@ ApplicationWindow {
                 ctx.stroke()
                 ctx.restore()
             }
+            onPainted: shown = true
+
+            // The cross as the canvas first paints it (tools/make_images),
+            // so that the window's first frame shows the whole apparatus
+            // while the canvas paints itself after it
+            Image {
+                id: crossPicture
+                visible: !pendulum.shown
+                source: "cross-at-rest.png"
+            }
 
             MouseArea {
                 anchors.fill: parent
@@ -1157,7 +1198,7 @@ ApplicationWindow {
                     return ""
                 var upper = hanging.reduce(function (a, b) { return b.y < a.y ? b : a })
                 var level = upper.y + upper.blockTop - y
-                return level >= 0 && level <= height ? String(Math.round(level / 3)) : ""
+                return level >= 0 && level <= height ? String(Math.round(level / root.pixelsPerCm)) : ""
             }
 
             function keyboardPress() {
@@ -1184,13 +1225,15 @@ ApplicationWindow {
                 ctx.strokeStyle = "white"
                 ctx.font = "12px sans-serif"
                 ctx.beginPath()
-                for (var y = 0; y <= height; y += 30) {
+                // A long tick every 10 cm with its number, a short one at 5 cm
+                var tenCm = 10 * root.pixelsPerCm
+                for (var y = 0; y <= height; y += tenCm) {
                     ctx.moveTo(width / 2, y)
                     ctx.lineTo(width, y)
-                    ctx.moveTo(width / 2 + 10, y + 15)
-                    ctx.lineTo(width, y + 15)
+                    ctx.moveTo(width / 2 + 10, y + tenCm / 2)
+                    ctx.lineTo(width, y + tenCm / 2)
                     if (y !== 0)
-                        ctx.text(String(y / 3), width / 2 - 23, y + 4)
+                        ctx.text(String(y / root.pixelsPerCm), width / 2 - 23, y + 4)
                 }
                 ctx.fillStyle = "orange"
                 ctx.fillRect(0, 0, width, height)
@@ -1400,7 +1443,6 @@ ApplicationWindow {
             d_omega = (180 / Math.PI) * e * dt
             omega = omega + d_omega
             d_alpha = (omega + d_omega / 2) * dt
-            showTime()
             root.alpha = root.alpha + d_alpha
             root.threadCurrentLengt = root.alpha * Math.PI / 180 * root.pulleyRadius
             if (Math.round(time / dt) % Math.round(1 / dt) === 0)

@@ -54,13 +54,10 @@ bool Pendulum::open(const std::function<void()> &atLoad)
                          for (const QQmlError &error : errors)
                              m_problems << error.toString();
                      });
-    // The address of Help, as the host gives it to the program built here.
-    drenvik::askProgramFirst(*m_engine);
-    giveLabSheetUrl(*m_engine, QStringLiteral(DRENVIK_BUILD_DIR), m_pageLauncher);
-    m_engine->load(QUrl(QString::fromLatin1(kDocumentUrl)));
-    if (m_engine->rootObjects().isEmpty())
+    // As the host loads it, for the program built here.
+    m_root = drenvik::loadDocument(*m_engine, QStringLiteral(DRENVIK_BUILD_DIR), m_pageLauncher);
+    if (!m_root)
         return false;
-    m_root = m_engine->rootObjects().constFirst();
     m_window = qobject_cast<QQuickWindow *>(m_root);
     if (!m_window)
         return false;
@@ -107,10 +104,10 @@ void Pendulum::close()
 
 QVariant Pendulum::eval(const QString &expression)
 {
-    QQmlExpression expr(qmlContext(m_root), m_root, expression);
-    const QVariant result = expr.evaluate();
-    if (expr.hasError())
-        m_problems << QStringLiteral("%1: %2").arg(expression, expr.error().toString());
+    QString error;
+    const QVariant result = drenvik::evaluate(m_root, expression, &error);
+    if (!error.isEmpty())
+        m_problems << QStringLiteral("%1: %2").arg(expression, error);
     return result;
 }
 

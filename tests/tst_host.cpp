@@ -380,8 +380,9 @@ void HostTest::windowFitsTheScreen()
         return ((rgb >> 16) & 0xff) > 150 && (rgb & 0xff) < 100;
     };
     const int threadX = left + int(262 * scale), threadY = int(200 * scale);
-    QVERIFY(orange(threadX - 1, threadY) || orange(threadX, threadY) ||
-            orange(threadX + 1, threadY));
+    QTRY_VERIFY_WITH_TIMEOUT(orange(threadX - 1, threadY) || orange(threadX, threadY) ||
+                                 orange(threadX + 1, threadY),
+                             kPatience);
     there.requestClose(shown);
     QVERIFY(process.waitForFinished(kPatience));
     QCOMPARE(process.exitCode(), 0);

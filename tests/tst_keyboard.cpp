@@ -232,7 +232,7 @@ void KeyboardTest::sliderKeys()
     QFETCH(QString, readOut);
     QVERIFY(tabTo("cylinderposition"));
     // A paused run: the first move halts it and clears the stopwatch.
-    p.eval("mainTimer.time = 1.2; watch.text = '1.2'; startButton.text = 'Resume '");
+    p.eval("mainTimer.time = 1.2; startButton.text = 'Resume '");
     for (int key : keys)
         p.key(Qt::Key(key));
     QCOMPARE(p.number("cylinderposition.value"), value);

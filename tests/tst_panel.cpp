@@ -160,7 +160,7 @@ void PanelTest::crossClickMovesTheSlider()
 void PanelTest::crossClickAtTheSliderValue()
 {
     // A paused run, then a click 50.1 px out, where the cylinders already are.
-    p.eval("mainTimer.time = 1.2; watch.text = '1.2'; startButton.text = 'Resume '");
+    p.eval("mainTimer.time = 1.2; startButton.text = 'Resume '");
     p.click(QPointF(241 + 50, 131 + 3));
     QCOMPARE(p.number("cylinderposition.value"), 50.0);
     QCOMPARE(p.text("watch.text"), QStringLiteral("1.2")); // no slider handler ran

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSignalSpy>
 #include <algorithm>
 #include <cstdlib>
@@ -45,6 +46,7 @@ class SceneTest : public PendulumTest
     void turningNeverRepaints();
     void oneFrameATickAtMost();
     void nothingDrawnWhileIdle();
+    void crossInTheFirstFrame();
     void looksAsItShould_data();
     void looksAsItShould();
 };
@@ -383,6 +385,38 @@ void SceneTest::nothingDrawnWhileIdle()
     const int before = housekeeping.count();
     QTRY_VERIFY_WITH_TIMEOUT(housekeeping.count() >= before + 3, kPatience);
     QCOMPARE(frames.count(), 0);
+}
+
+// The window's first frame on the screen shows the apparatus whole: the
+// cross's cylinders are there, whether or not the canvas has painted yet.
+void SceneTest::crossInTheFirstFrame()
+{
+    p.close();
+    QImage first;
+    QVERIFY(p.open([this, &first] {
+        QObject::connect(
+            p.window(), &QQuickWindow::frameSwapped, p.window(),
+            [this, &first] {
+                if (!first.isNull())
+                    return;
+                // What the X server has on the screen for the window now
+                first = p.window()->screen()->grabWindow(p.window()->winId()).toImage();
+            },
+            Qt::DirectConnection);
+    }));
+    QVERIFY(!first.isNull());
+    const qreal scale = first.width() / qreal(p.window()->width());
+    QQuickItem *cross = p.item("pendulum");
+    const QRectF where = cross->mapRectToScene(QRectF(0, 0, cross->width(), cross->height()));
+    const QImage shown = first.copy(QRectF(where.topLeft() * scale, where.size() * scale).toRect());
+    int blue = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb pixel = shown.pixel(x, y);
+            blue += qBlue(pixel) > 200 && qRed(pixel) < 80 && qGreen(pixel) < 80;
+        }
+    QVERIFY2(blue > 100 * scale * scale,
+             qPrintable(QStringLiteral("%1 pixels of the cylinders' blue").arg(blue)));
 }
 
 void SceneTest::looksAsItShould_data()

@@ -50,7 +50,8 @@ const char *const kParameters = R"JS((function () {
         sliderFrom: cylinderposition.from, sliderTo: cylinderposition.to,
         sliderStart: cylinderposition.value, readoutStart: cylinderpositionvalue.text,
         g: mainTimer.g, dt: mainTimer.dt, loadMass: 0.05, loads: loads.length,
-        rulerHeight: ruler.height, r: 0.01 * root.pulleyRadius / 3
+        rulerHeight: ruler.height, r: 0.01 * root.pulleyRadius / root.pixelsPerCm,
+        pixelsPerCm: root.pixelsPerCm
     }
     // The model's terms, each from the model itself with the other masses
     // taken away for a moment; the cylinders' share at two settings gives the
@@ -64,7 +65,7 @@ const char *const kParameters = R"JS((function () {
     root.cylMass = masses[1]
     var points = [cylinderposition.from, cylinderposition.to].map(function (x) {
         cylinderposition.value = x
-        var d = (x + root.cylLength / 2) / 300
+        var d = (x + root.cylLength / 2) / (100 * root.pixelsPerCm)
         return {dd: d * d, im: getInertialMoment()}
     })
     figures.slope = (points[1].im - points[0].im) / (points[1].dd - points[0].dd)
@@ -90,7 +91,7 @@ const char *const kRuns = R"JS((function (settings, blockTop) {
             }
             reset()
             placeRulerBesideLoads()
-            var start = (load0.y + blockTop - ruler.y) / 3
+            var start = (load0.y + blockTop - ruler.y) / root.pixelsPerCm
             var im = getInertialMoment()
             var epsilon = mainTimer.getEpsilon()
             startButton.activated()
@@ -102,7 +103,7 @@ const char *const kRuns = R"JS((function (settings, blockTop) {
             runs.push({x: settings[s], readout: cylinderpositionvalue.text, loads: n,
                        mass: getTotalMass(), im: im, epsilon: epsilon, ticks: ticks,
                        watch: watch.text, unwound: root.threadCurrentLengt,
-                       start: start, end: (load0.y + blockTop - ruler.y) / 3})
+                       start: start, end: (load0.y + blockTop - ruler.y) / root.pixelsPerCm})
             reset()
         }
     }
@@ -222,11 +223,9 @@ class Program
   public:
     Program()
     {
-        giveLabSheetUrl(m_engine, QStringLiteral(DRENVIK_BUILD_DIR));
-        m_engine.load(QUrl(QString::fromLatin1(kDocumentUrl)));
-        if (m_engine.rootObjects().isEmpty())
+        m_root = drenvik::loadDocument(m_engine, QStringLiteral(DRENVIK_BUILD_DIR));
+        if (!m_root)
             fail(QStringLiteral("the document did not load"));
-        m_root = m_engine.rootObjects().constFirst();
         m_window = qobject_cast<QQuickWindow *>(m_root);
         // Looked at only once it has shown itself.
         QEventLoop shown;
@@ -239,10 +238,10 @@ class Program
 
     QVariant eval(const QString &expression)
     {
-        QQmlExpression expr(qmlContext(m_root), m_root, expression);
-        const QVariant result = expr.evaluate();
-        if (expr.hasError())
-            fail(expr.error().toString());
+        QString error;
+        const QVariant result = drenvik::evaluate(m_root, expression, &error);
+        if (!error.isEmpty())
+            fail(error);
         return result;
     }
     QJsonObject object(const QString &expression)
@@ -323,7 +322,8 @@ QPair<double, double> titleSpan(Program &p)
         }
     if (first < 0)
         fail(QStringLiteral("the ruler shows no title"));
-    const double pixelsPerCm = ruler.height() / (p.eval("ruler.height").toDouble() / 3);
+    const double pixelsPerCm =
+        ruler.height() / (p.eval("ruler.height / root.pixelsPerCm").toDouble());
     return {first / pixelsPerCm, (last + 1) / pixelsPerCm};
 }
 
@@ -469,9 +469,9 @@ class Sheets
 
   private:
     double px(const char *key) const { return f[key].toDouble(); }
-    // Lengths: 3 scene pixels make one centimetre.
-    double cm(const char *key) const { return px(key) / 3; }
-    double m(double pixels) const { return pixels / 300; }
+    // Lengths, at the document's scale of scene pixels to the centimetre
+    double cm(const char *key) const { return px(key) / px("pixelsPerCm"); }
+    double m(double pixels) const { return pixels / (100 * px("pixelsPerCm")); }
     double g() const { return px("g"); }
     double r() const { return px("r"); }
     double centre(double x) const { return m(x + px("cylLength") / 2); }
@@ -484,6 +484,17 @@ class Sheets
     QString graph(const QString &title, const QVector<QPair<double, double>> &points,
                   const Line *measured, int height = 480) const;
     void check() const;
+    // The pages' figures, step by step
+    using Values = QMap<QString, QString>;
+    void apparatusValues(Values &v) const;
+    void panelValues(Values &v) const;
+    void rulerValues(Values &v) const;
+    void exampleValues(Values &v) const;
+    void clockValues(Values &v) const;
+    void keyValues(Values &v) const;
+    void workedValues(Values &v) const;
+    void spokenValues(Values &v) const;
+    double aUncertaintyPercent(const Evaluated &run) const;
 
     QJsonObject f;
     QJsonArray m_runs;
@@ -596,9 +607,15 @@ Line Sheets::keyLine() const
     return fit(points);
 }
 
-QMap<QString, QString> Sheets::values() const
+// Relative uncertainties add: the fall's, and the time's twice.
+double Sheets::aUncertaintyPercent(const Evaluated &run) const
 {
-    QMap<QString, QString> v;
+    return (0.02 / run.h + 2 * 0.05 / run.t) * 100;
+}
+
+// The apparatus's figures, the model's terms and the line of I against d squared.
+void Sheets::apparatusValues(Values &v) const
+{
     v["PULLEY_RADIUS_CM"] = fixed(cm("pulleyRadius"), 1);
     v["PULLEY_RADIUS_M"] = fixed(r(), 3);
     v["PULLEY_MASS_G"] = fixed(px("pulleyMass"), 0);
@@ -622,7 +639,7 @@ QMap<QString, QString> Sheets::values() const
     v["DT"] = fixed(px("dt"), 2);
     v["RULER_CM"] = fixed(cm("rulerHeight"), 0);
     const double stopPx = px("threadLength") - px("restThread");
-    v["STOP_FALL_CM"] = fixed(stopPx / 3, 0);
+    v["STOP_FALL_CM"] = fixed(stopPx / px("pixelsPerCm"), 0);
     v["SLIDER_FROM_CM"] = fixed(cm("sliderFrom"), 2);
     v["SLIDER_TO_CM"] = fixed(cm("sliderTo"), 2);
     v["SLIDER_START"] = f["readoutStart"].toString();
@@ -642,7 +659,11 @@ QMap<QString, QString> Sheets::values() const
     v["FULL_STICK_TERM"] = significant(px("stickTerm") + cross, 4);
     v["FULL_INTERCEPT"] = significant(px("intercept") + 4 * cross, 4);
     v["FULL_INTERCEPT_PERCENT"] = fixed(4 * cross / px("intercept") * 100, 0);
+}
 
+// What the panel shows after each way a run ends.
+void Sheets::panelValues(Values &v) const
+{
     // What the program shows, as the sheet tells it.
     const QJsonObject finished = m_panel["finished"].toObject();
     v["CAPTION_RUNNING"] = m_panel["running"].toObject()["caption"].toString();
@@ -650,7 +671,11 @@ QMap<QString, QString> Sheets::values() const
     v["CAPTION_STOPPED"] = m_panel["stopped"].toObject()["caption"].toString();
     v["CAPTION_RESET"] = m_panel["reset"].toObject()["caption"].toString();
     v["CAPTION_MOVED"] = m_panel["moved"].toObject()["caption"].toString();
+}
 
+// The ruler, put and read as the sheet says.
+void Sheets::rulerValues(Values &v) const
+{
     // The ruler, put and read as the sheet says.
     const QJsonObject first = m_runs.first().toObject();
     v["RULER_TITLE_FROM_CM"] = fixed(m_title.first, 0);
@@ -663,8 +688,12 @@ QMap<QString, QString> Sheets::values() const
     }
     v["END_MARK_FROM_CM"] = QString::number(endFrom);
     v["END_MARK_TO_CM"] = QString::number(endTo);
-    v["BLOCK_BELOW_RING_CM"] = fixed(m_blockTop / 3.0, 1);
+    v["BLOCK_BELOW_RING_CM"] = fixed(m_blockTop / px("pixelsPerCm"), 1);
+}
 
+// The students' worked example and the uncertainty of its a and I.
+void Sheets::exampleValues(Values &v) const
+{
     // The students' worked example: the start-up setting, one load.
     const QJsonObject ex = run(px("sliderStart"), 1);
     const Evaluated e = evaluate(ex);
@@ -682,19 +711,19 @@ QMap<QString, QString> Sheets::values() const
     v["EX_TICKS"] = QString::number(ex["ticks"].toInt());
     v["EX5_T"] = run(px("sliderStart"), f["loads"].toInt())["watch"].toString();
     v["EX_MODEL_EPS"] = significant(ex["epsilon"].toDouble());
-    v["EX_TRUE_H_CM"] = fixed(ex["unwound"].toDouble() / 3, 1);
+    v["EX_TRUE_H_CM"] = fixed(ex["unwound"].toDouble() / px("pixelsPerCm"), 1);
     v["EX_IDEAL_T"] =
         fixed(std::sqrt(2 * m(ex["unwound"].toDouble()) / (ex["epsilon"].toDouble() * r())), 2);
     v["EX_T_ERROR_PERCENT"] = fixed(2 * 0.05 / e.t * 100, 0);
     v["EX_H_ERROR_PERCENT"] = fixed(2.0 / (e.end - e.start) * 100, 0);
-    // Relative uncertainties add: the fall's, and the time's twice.
-    const auto aUncertainty = [&](const Evaluated &run) {
-        return (0.02 / run.h + 2 * 0.05 / run.t) * 100;
-    };
-    v["EX_A_U_PERCENT"] = fixed(aUncertainty(e), 0);
-    v["EX_I_U"] =
-        significant(aUncertainty(e) / 100 * g() / (g() - e.a.toDouble()) * e.i.toDouble(), 1);
+    v["EX_A_U_PERCENT"] = fixed(aUncertaintyPercent(e), 0);
+    v["EX_I_U"] = significant(
+        aUncertaintyPercent(e) / 100 * g() / (g() - e.a.toDouble()) * e.i.toDouble(), 1);
+}
 
+// The clock's biases over the key's runs, and the stopwatch's rounding.
+void Sheets::clockValues(Values &v) const
+{
     // The clock's two biases, at their sizes: the tick ahead, largest in the
     // shortest run; a tenth shown short after an odd number of ticks.
     int fewest = 1 << 30, most = 0;
@@ -705,7 +734,7 @@ QMap<QString, QString> Sheets::values() const
     for (const QJsonValue &value : m_runs)
         if (value.toObject()["ticks"].toInt() == fewest) {
             const Evaluated shortest = evaluate(value.toObject());
-            v["SHORT_A_U_PERCENT"] = fixed(aUncertainty(shortest), 0);
+            v["SHORT_A_U_PERCENT"] = fixed(aUncertaintyPercent(shortest), 0);
             v["SHORT_T_PERCENT"] = fixed(2 * 0.05 / shortest.t * 100, 1);
             v["SHORT_H_PERCENT"] = fixed(0.02 / shortest.h * 100, 1);
         }
@@ -752,7 +781,11 @@ QMap<QString, QString> Sheets::values() const
         v["ODD_" + key + "_TIME"] = fixed(example[w] * px("dt"), 2);
         v["ODD_" + key + "_SHOWN"] = shown[example[w] - 1].toString();
     }
+}
 
+// What a class should expect: the answer key and the line through it.
+void Sheets::keyValues(Values &v) const
+{
     // What a class should expect: the key's student values, fitted.
     const Line key = keyLine();
     v["KEY_SLOPE"] = significant(key.slope);
@@ -784,7 +817,11 @@ QMap<QString, QString> Sheets::values() const
     v["KEY_LOW_PERCENT"] = percent(low, 1);
     v["KEY_HIGH_PERCENT"] = percent(high, 1);
     v["ANSWER_KEY"] = answerKey();
+}
 
+// The teacher's worked example: a filled form, its means and its line.
+void Sheets::workedValues(Values &v) const
+{
     // The teacher's worked example: a filled form, its means and its line.
     QString rows;
     int n = 0;
@@ -824,11 +861,28 @@ QMap<QString, QString> Sheets::values() const
     v["WORKED_SLOPE_SIGMAS"] = fixed(std::fabs(worked.slope - px("slope")) / worked.slopeU, 1);
     v["WORKED_INTERCEPT_SIGMAS"] =
         fixed(std::fabs(worked.intercept - px("intercept")) / worked.interceptU, 1);
+}
 
+// What a screen reader says along the keyboard path.
+void Sheets::spokenValues(Values &v) const
+{
     // What a screen reader says along the keyboard path, as the program says it.
     const QJsonObject &spoken = m_seen.spoken;
     for (const QString &name : spoken.keys())
         v["SPOKEN_" + name.toUpper()] = spoken[name].toString().toHtmlEscaped();
+}
+
+QMap<QString, QString> Sheets::values() const
+{
+    Values v;
+    apparatusValues(v);
+    panelValues(v);
+    rulerValues(v);
+    exampleValues(v);
+    clockValues(v);
+    keyValues(v);
+    workedValues(v);
+    spokenValues(v);
     return v;
 }
 
