@@ -719,6 +719,11 @@ void Sheets::exampleValues(Values &v) const
     v["EX_A_U_PERCENT"] = fixed(aUncertaintyPercent(e), 0);
     v["EX_I_U"] = significant(
         aUncertaintyPercent(e) / 100 * g() / (g() - e.a.toDouble()) * e.i.toDouble(), 1);
+    // The result to its uncertainty's decimal place
+    const int place = v["EX_I_U"].contains('.') ? v["EX_I_U"].section('.', 1).size() : 0;
+    v["EX_I_RESULT"] = fixed(std::round(e.i.toDouble() * std::pow(10.0, place) * (1 + 1e-12)) /
+                                 std::pow(10.0, place),
+                             place);
 }
 
 // The clock's biases over the key's runs, and the stopwatch's rounding.
