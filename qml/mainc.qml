@@ -1374,10 +1374,11 @@ ApplicationWindow {
 
     // Help's page, when the desktop could not open it
     Connections {
-        target: pageOpener
         function onFailed(address) {
             helpFailed(address)
         }
+
+        target: pageOpener
     }
 
     // Housekeeping: the lowest-load lock and the brake, twice a second
