@@ -6,6 +6,7 @@
 // Usage: make_cross OUTPUT_FILE   (needs a display: xvfb-run)
 
 #include "document.h"
+#include "leaks.h"
 #include "startup.h"
 
 #include <QEventLoop>
@@ -27,17 +28,9 @@ bool waitFor(QObject *sender, const char *signal)
     return loop.exec() == 0;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+// Draws the picture into path: 0 when it is written.
+int drawCross(QQmlApplicationEngine &engine, const QString &path)
 {
-    drenvik::prepareApplication();
-    QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_cross OUTPUT_FILE\n");
-        return 2;
-    }
-    QQmlApplicationEngine engine;
     auto *window = qobject_cast<QQuickWindow *>(drenvik::loadDocument(engine, QStringLiteral(".")));
     if (!window) {
         std::fprintf(stderr, "make_cross: the document did not load\n");
@@ -66,9 +59,28 @@ int main(int argc, char *argv[])
         QRectF(where.topLeft() * scale, where.size() * scale).toAlignedRect());
     QImage picture = shown.convertToFormat(QImage::Format_RGB32);
     picture.setDevicePixelRatio(1);
-    if (!picture.save(QString::fromLocal8Bit(argv[1]), "png")) {
-        std::fprintf(stderr, "make_cross: cannot write %s\n", argv[1]);
+    if (!picture.save(path, "png")) {
+        std::fprintf(stderr, "make_cross: cannot write %s\n", qPrintable(path));
         return 1;
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    drenvik::prepareApplication();
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_cross OUTPUT_FILE\n");
+        return 2;
+    }
+    int status = 0;
+    {
+        QQmlApplicationEngine engine;
+        status = drawCross(engine, QString::fromLocal8Bit(argv[1]));
+    }
+    drenvik::checkForLeaks();
+    return status;
 }
