@@ -21,6 +21,12 @@
 // enough for a slow, busy machine, so that only a real fault runs it out.
 constexpr int kPatience = 30000;
 
+// A rectangle as a failure message gives it: "x,y wxh".
+inline QString rectText(const QRectF &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
 // The real program's document, loaded from the embedded resources as the host
 // loads it, with helpers to read and write it through its own context, to send
 // real pointer events to its window and to grab what it shows.

@@ -395,16 +395,8 @@ void AccessibilityTest::extentsMatchThePixels()
                          qAbs(told.top() - expected.top()) <= 1 &&
                          qAbs(told.right() - expected.right()) <= 1 &&
                          qAbs(told.bottom() - expected.bottom()) <= 1,
-                     qPrintable(QStringLiteral("%1: told %2,%3 %4x%5 where it covers %6,%7 %8x%9")
-                                    .arg(what)
-                                    .arg(told.x())
-                                    .arg(told.y())
-                                    .arg(told.width())
-                                    .arg(told.height())
-                                    .arg(expected.x())
-                                    .arg(expected.y())
-                                    .arg(expected.width())
-                                    .arg(expected.height())));
+                     qPrintable(QStringLiteral("%1: told %2 where it covers %3")
+                                    .arg(what, rectText(told), rectText(expected))));
             ++checked;
         }
     }

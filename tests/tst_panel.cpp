@@ -335,16 +335,9 @@ void PanelTest::captionsInsideTheirButtons()
                 const QRectF painted = label->mapRectToScene(
                     QRectF(QPointF((label->width() - text.width()) / 2, 0), text));
                 QVERIFY2(inside.contains(painted),
-                         qPrintable(QStringLiteral("'%1'%2: %3,%4 %5x%6 in %7,%8 %9x%10")
-                                        .arg(caption, hovered ? " bold" : "")
-                                        .arg(painted.x())
-                                        .arg(painted.y())
-                                        .arg(painted.width())
-                                        .arg(painted.height())
-                                        .arg(inside.x())
-                                        .arg(inside.y())
-                                        .arg(inside.width())
-                                        .arg(inside.height())));
+                         qPrintable(QStringLiteral("'%1'%2: %3 in %4")
+                                        .arg(caption, hovered ? " bold" : "", rectText(painted),
+                                             rectText(inside))));
             }
         }
     }
