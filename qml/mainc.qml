@@ -324,11 +324,10 @@ ApplicationWindow {
     // ---- The ruler
 
     // The ruler where the lab sheet puts it: left of the hanging loads, its
-    // marks (on its right edge) next to them, and as high as it goes, so that
-    // neither the reading before a run nor the one after falls under its
-    // title
-    // Its marks a few pixels short of the loads, clear of the lower cylinder
-    // on the cross at every setting, and still beside the loads
+    // marks (on its right edge) 14 px short of them, still beside them and
+    // clear of the cross's lower cylinder at every setting; as high as it
+    // goes, so that neither the reading before a run nor the one after falls
+    // under its title
     function placeRulerBesideLoads() {
         ruler.x = Math.max(rulermouse.drag.minimumX, Math.min(rulermouse.drag.maximumX,
                                                               thread.x - load0.width / 2 - ruler.width - 14))
