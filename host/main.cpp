@@ -2,6 +2,7 @@
 #include "display.h"
 #include "document.h"
 #include "labsheet.h"
+#include "language.h"
 #include "leaks.h"
 #include "startup.h"
 
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QTranslator>
 #include <QUrl>
 #include <QWindow>
 
@@ -20,6 +22,8 @@ int main(int argc, char *argv[])
     drenvik::prepareApplication();
     QGuiApplication app(argc, argv);
     drenvik::installAccessibility();
+    QTranslator translator;
+    drenvik::useDesktopLanguage(translator);
     QGuiApplication::setWindowIcon(
         drenvik::windowIcon(QDir::currentPath() + QStringLiteral("/drenvik.ico")));
 

@@ -219,6 +219,25 @@ ApplicationWindow {
         runMassChanged = false
     }
 
+    // The Start button's caption in the class's words for the run's state,
+    // which startButton.text keeps in the program's own
+    function startCaption(state) {
+        switch (state) {
+        case "Stop ":
+            //: The Start button's caption while the clock runs (keep the trailing space)
+            return qsTr("Stop ")
+        case "Resume ":
+            //: The Start button's caption while a run is paused (keep the trailing space)
+            return qsTr("Resume ")
+        case "Resume":
+            //: The Start button's caption after Reset
+            return qsTr("Resume")
+        default:
+            //: The Start button's caption before the first run and after a cylinder move
+            return qsTr("Start")
+        }
+    }
+
     // Stops the run: what a cylinder move does to the experiment
     function halt() {
         halting = true
@@ -242,10 +261,14 @@ ApplicationWindow {
         runMassChanged = false
         helpFailure = ""
         resultOnReset = ""
-        notice = qsTr("Ready for the next run: the stopwatch reads 0.0 seconds, the cross and the loads are back at the start.")
         var mark = ruler.markNow()
-        if (mark !== "")
-            notice += " " + qsTr("The ruler reads %1 cm at the upper load.").arg(mark)
+        notice = mark === ""
+                //: Told by a screen reader after Reset
+                ? qsTr("Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start.")
+                  .arg(watch.text)
+                //: Told by a screen reader after Reset, with the ruler beside the loads; %2 is its mark in centimetres
+                : qsTr("Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start. "
+                       + "The ruler reads %2 cm at the upper load.").arg(watch.text).arg(mark)
         Qt.callLater(announceNotice)
     }
 
@@ -257,7 +280,7 @@ ApplicationWindow {
 
     // How far the loads have fallen, in centimetres, as the ruler reads it
     function fallText() {
-        return (root.threadCurrentLengt / root.pixelsPerCm).toFixed(1)
+        return localNumber(root.threadCurrentLengt / root.pixelsPerCm, 1)
     }
 
     // ---- What a screen reader is told of the run
@@ -265,26 +288,31 @@ ApplicationWindow {
     // What the student hears, and reads in the stopwatch's and the hook's
     // names, when a run has ended
     function runResult() {
-        var result = qsTr("Stopped at %1 seconds; the loads have fallen %2 cm.").arg(watch.text).arg(fallText())
         var mark = ruler.markNow()
-        if (mark !== "")
-            result += " " + qsTr("The ruler reads %1 cm at the upper load.").arg(mark)
-        if (runSpoilt)
-            result += " " + spoilage()
-        return result
+        var result = mark === ""
+                //: Told by a screen reader, and named in the stopwatch and the hook, when a run ends
+                ? qsTr("Stopped at %1 seconds; the loads have fallen %2 cm.").arg(watch.text).arg(fallText())
+                //: Told by a screen reader when a run ends with the ruler beside the loads; %3 is its mark in centimetres
+                : qsTr("Stopped at %1 seconds; the loads have fallen %2 cm. The ruler reads %3 cm at the upper load.")
+                  .arg(watch.text).arg(fallText()).arg(mark)
+        //: A run's result, then why the run gives no measurement
+        return runSpoilt ? qsTr("%1 %2").arg(result).arg(spoilage()) : result
     }
 
     // Why the present run gives no measurement, or ""
     function spoilage() {
         if (!runFromRest)
+            //: Shown in the warning box, and told, after a run that did not start from rest
             return qsTr("This run did not start from rest: the cylinders moved without Reset. Press Reset before the next measurement.")
         if (runMassChanged)
+            //: Shown in the warning box, and told, after a run whose hanging mass changed
             return qsTr("The hanging load changed during this run. Press Reset before the next measurement.")
         return ""
     }
 
     // F1 or R: the last run's result again, as long as the program runs
     function repeatResult() {
+        //: Told by a screen reader on F1 or R before any run has ended
         notice = lastResult !== "" ? lastResult : qsTr("No run has ended yet.")
         announceNotice()
     }
@@ -313,9 +341,11 @@ ApplicationWindow {
 
     function helpFailed(address) {
         if (address.indexOf("file:") === 0)
+            //: Shown in the warning box when Help could not start the browser; %1 is a file's path
             helpFailure = qsTr("The web browser could not open the lab sheet. It is on this computer at %1")
                               .arg(decodeURIComponent(address.replace(/^file:\/\//, "")))
         else
+            //: Shown in the warning box when Help could not start the browser; %1 is a web address
             helpFailure = qsTr("The web browser could not open the lab sheet at %1").arg(address)
         notice = helpFailure
         announceNotice()
@@ -384,6 +414,23 @@ ApplicationWindow {
             activeFocusItem.keyboardPress()
     }
 
+    // ---- Numbers as the class writes them
+
+    // A value to a fixed number of decimals, rounded as the program always
+    // has (JavaScript's toFixed), in the desktop's decimal separator and
+    // digits: "4.2" under C and in English, "4,2" in Polish
+    function localNumber(value, decimals) {
+        var locale = Qt.locale()
+        var zero = locale.zeroDigit.charCodeAt(0)
+        return value.toFixed(decimals).replace(/[0-9.-]/g, function (c) {
+            if (c === ".")
+                return locale.decimalPoint
+            if (c === "-")
+                return locale.negativeSign
+            return String.fromCharCode(zero + c.charCodeAt(0) - 48)
+        })
+    }
+
     // ---- Layout
 
     // The scale at which content of a natural size fits into a space: never
@@ -395,7 +442,8 @@ ApplicationWindow {
     visible: true
     width: 1000
     height: 700
-    title: "Drenvik Pendulum"
+    //: The main window's title: the program's name
+    title: qsTr("Drenvik Pendulum")
     // Never larger than the screen's free area: on a small screen the window
     // opens smaller, the scene scaled down to fit
     Component.onCompleted: {
@@ -438,7 +486,7 @@ ApplicationWindow {
         // does not take the focus
         focusPolicy: Qt.NoFocus
         Accessible.role: Accessible.Button
-        Accessible.name: text.trim()
+        Accessible.name: contentItem.text.trim()
         Accessible.focusable: true
         Keys.onPressed: function (event) {
             swallowRepeat(event)
@@ -584,10 +632,18 @@ ApplicationWindow {
         onHeldChanged: updatePlace()
         onOnStackChanged: updatePlace()
         Accessible.role: locked || held ? Accessible.Graphic : Accessible.Button
-        Accessible.name: place === "held" ? qsTr("50 g load, held")
-                       : place === "thread" ? qsTr("50 g load, hanging, %1 from the hook").arg(grip.myPosition)
-                       : place === "zone" ? qsTr("50 g load, left by the thread, counted as hanging")
-                       : qsTr("50 g load, on the shelf")
+        Accessible.name: place === "held"
+                         //: A load's name for a screen reader, while it is dragged
+                         ? qsTr("50 g load, held")
+                         : place === "thread"
+                           //: A load's name for a screen reader; %n is its place counted from the hook, 1 the highest
+                           ? qsTr("50 g load, hanging, %Ln from the hook", "", grip.myPosition)
+                           : place === "zone"
+                             //: A load's name for a screen reader, left in the hanging area off the thread
+                             ? qsTr("50 g load, left by the thread, counted as hanging")
+                             //: A load's name for a screen reader, on the shelf
+                             : qsTr("50 g load, on the shelf")
+        //: A load's description for a screen reader
         Accessible.description: qsTr("Space or Enter hangs a load from the shelf on the thread, below the loads "
                                      + "already there, and takes the lowest load on the thread back to the shelf")
         // Tab passes over the upper loads on the thread (takesKeyboardFocus),
@@ -715,7 +771,9 @@ ApplicationWindow {
             anchors.fill: parent
             focus: true
             Accessible.role: Accessible.Pane
+            //: The scene's name for a screen reader
             Accessible.name: qsTr("Drenvik Pendulum experiment")
+            //: The scene's description for a screen reader
             Accessible.description: qsTr("Tab goes to the loads, the ruler, the buttons and the slider. "
                                          + "F1 says the last run's result again.")
         }
@@ -794,11 +852,14 @@ ApplicationWindow {
 
                 PanelButton {
                     id: startButton
+                    // The run's state in the program's own words; the
+                    // caption shows it in the class's
                     text: "Start"
+                    //: The Start button's description for a screen reader
                     Accessible.description: qsTr("Starts, stops and resumes the experiment")
                     contentItem: PanelLabel {
                         id: startButtonText
-                        text: startButton.text
+                        text: startCaption(startButton.text)
                     }
                     onActivated: {
                         if (!mainTimer.running) {
@@ -812,6 +873,7 @@ ApplicationWindow {
                         // Told after the caption: with nothing on the hook
                         // the clock counts, but nothing moves
                         if (mainTimer.running && getTotalMass() === 0) {
+                            //: Told by a screen reader when Start is pressed with nothing on the hook
                             notice = qsTr("No load hangs on the hook: the stopwatch counts, but nothing will turn or fall.")
                             Qt.callLater(announceNotice)
                         }
@@ -827,10 +889,13 @@ ApplicationWindow {
                 PanelButton {
                     id: resetButton
                     text: "Reset"
-                    Accessible.name: resultOnReset !== "" ? qsTr("%1 Reset").arg(resultOnReset) : qsTr("Reset")
+                    //: The Reset button's name for a screen reader when a run's end brings the keyboard there: the run's result, then the caption
+                    Accessible.name: resultOnReset !== "" ? qsTr("%1 Reset").arg(resultOnReset) : resetButtonText.text
+                    //: The Reset button's description for a screen reader
                     Accessible.description: qsTr("Turns the cross back and clears the stopwatch for the next experiment")
                     contentItem: PanelLabel {
                         id: resetButtonText
+                        //: The Reset button's caption
                         text: qsTr("Reset")
                     }
                     onActivated: reset()
@@ -842,21 +907,26 @@ ApplicationWindow {
                 PanelButton {
                     id: quitButton
                     text: "Quit"
+                    //: The Quit button's description for a screen reader
                     Accessible.description: qsTr("Ends the program")
                     contentItem: PanelLabel {
                         id: quitButtonText
-                        text: qsTr(quitButton.text)
+                        //: The Quit button's caption
+                        text: qsTr("Quit")
                     }
                     onActivated: appwindow.close()
                 }
                 PanelButton {
                     id: helpButton
                     text: "Help >>"
+                    //: The Help button's name for a screen reader
                     Accessible.name: qsTr("Help")
+                    //: The Help button's description for a screen reader
                     Accessible.description: qsTr("Opens the pendulum's parameters and the experiment form in the web browser")
                     contentItem: PanelLabel {
                         id: helpButtonText
-                        text: parent.text
+                        //: The Help button's caption
+                        text: qsTr("Help >>")
                     }
                     onActivated: openHelp()
                 }
@@ -867,6 +937,7 @@ ApplicationWindow {
 
                 Text {
                     id: timerLabel
+                    //: The label before the stopwatch
                     text: qsTr("Timer (sec):")
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
@@ -882,7 +953,7 @@ ApplicationWindow {
                     Text {
                         id: watch
                         // The clock's sum of its steps, to a tenth
-                        text: mainTimer.time.toFixed(1)
+                        text: localNumber(mainTimer.time, 1)
                         font.pointSize: 18
                         color: "lightgreen"
                         width: 120
@@ -894,7 +965,9 @@ ApplicationWindow {
                         smooth: true
                         Accessible.role: Accessible.StaticText
                         Accessible.name: runSpoilt
+                                         //: The stopwatch's name for a screen reader, after a run that gives no measurement
                                          ? qsTr("Stopwatch: %1 seconds. Not a measurement: press Reset.").arg(spokenTime)
+                                         //: The stopwatch's name for a screen reader
                                          : qsTr("Stopwatch: %1 seconds").arg(spokenTime)
 
                         Rectangle {
@@ -919,7 +992,8 @@ ApplicationWindow {
 
                 Text {
                     id: cylinderpositiontext
-                    text: "Cylinder location:"
+                    //: The label before the slider that moves the cylinders
+                    text: qsTr("Cylinder location:")
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
@@ -958,6 +1032,10 @@ ApplicationWindow {
                     }
 
                     width: root.stickLength
+                    // Growing to the right in every language, as the
+                    // sticks it moves the cylinders along: a control
+                    // mirrors itself for a right-to-left locale
+                    locale: Qt.locale("C")
                     from: root.pulleyRadius
                     to: root.stickLength + root.pulleyRadius - root.cylLength
                     value: 50
@@ -966,7 +1044,9 @@ ApplicationWindow {
                     // mouse sets the cylinders exactly with the keys; the
                     // pointer's drag stays continuous
                     focusPolicy: Qt.ClickFocus
+                    //: The slider's name for a screen reader
                     Accessible.name: qsTr("Cylinder location in centimetres")
+                    //: The slider's description for a screen reader
                     Accessible.description: qsTr("Distance of the cylinders from the axle. The arrow keys move them "
                                                  + "by 1 cm, Page Up and Page Down by 5 cm, Home and End to the ends")
                     Accessible.focusable: true
@@ -994,6 +1074,7 @@ ApplicationWindow {
                         if (!crossAtRest())
                             runFromRest = false
                         if (wasRunning)
+                            //: Told by a screen reader when a cylinder move stops a run
                             notice = qsTr("Run stopped: the cylinders moved. Press Reset before the next measurement.")
                     }
 
@@ -1001,7 +1082,8 @@ ApplicationWindow {
                 }
                 Text {
                     id: cylinderpositionvalue
-                    text: (cylinderposition.value / root.pixelsPerCm).toFixed(2) + "cm"
+                    //: The cylinders' distance from the axle beside the slider, as "16.67cm"
+                    text: qsTr("%1cm").arg(localNumber(cylinderposition.value / root.pixelsPerCm, 2))
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
@@ -1025,6 +1107,7 @@ ApplicationWindow {
                         font.pixelSize: 20
                         padding: 10
                         horizontalAlignment: Text.AlignHCenter
+                        //: The heading of the instructions box
                         text: qsTr("Instuctions:")
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
@@ -1040,12 +1123,14 @@ ApplicationWindow {
                                         instructionsBox.height - title.height - parent.spacing)
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
+                        //: The instructions' description for a screen reader
                         Accessible.description: qsTr("From the keyboard: Tab goes through the loads, the ruler, the "
                                                      + "buttons and the slider, Shift+Tab back. Space or Enter "
                                                      + "hangs a load from the shelf on the thread or takes the lowest "
                                                      + "one off, puts the ruler beside the thread, or presses a "
                                                      + "button. On the slider the arrow keys move the cylinders by "
                                                      + "1 cm, Page Up and Page Down by 5 cm, Home and End to the ends.")
+                        //: The instructions box: seven steps, each after an empty line
                         text: qsTr("1. Drag and hang 50g loads to the hook fixed bottom end of the thread. \n\n"
                                    + "2. Drag the wooden ruler to the appropriate location.\n\n"
                                    + "3. Adjust moment of inertia of the pendulum by changing cylinder location\n\n"
@@ -1068,9 +1153,11 @@ ApplicationWindow {
                         clicked()
                     }
 
-                    text: "About the Software >>"
+                    //: The About button's caption
+                    text: qsTr("About the Software >>")
                     // The keyboard comes here through the window's own order
                     focusPolicy: Qt.NoFocus
+                    //: The About button's name for a screen reader
                     Accessible.name: qsTr("About the Software")
                     Accessible.focusable: true
                     Keys.onPressed: function (event) {
@@ -1097,7 +1184,9 @@ ApplicationWindow {
             width: 2 * (root.stickLength + root.pulleyRadius) + 20
             height: 2 * (root.stickLength + root.pulleyRadius) + 20
             Accessible.role: Accessible.Graphic
+            //: The cross's name for a screen reader
             Accessible.name: qsTr("Rotating cross")
+            //: The cross's description for a screen reader
             Accessible.description: qsTr("Click within the sticks' reach to move the cylinders to that distance from the axle")
             transform: Rotation {
                 origin.x: pendulum.width / 2
@@ -1197,7 +1286,7 @@ ApplicationWindow {
                     return ""
                 var upper = hanging.reduce(function (a, b) { return b.y < a.y ? b : a })
                 var level = upper.y + upper.blockTop - y
-                return level >= 0 && level <= height ? String(Math.round(level / root.pixelsPerCm)) : ""
+                return level >= 0 && level <= height ? localNumber(Math.round(level / root.pixelsPerCm), 0) : ""
             }
 
             function keyboardPress() {
@@ -1212,9 +1301,15 @@ ApplicationWindow {
             smooth: true
             renderTarget: Canvas.Image
             Accessible.role: Accessible.Graphic
-            Accessible.name: mark !== "" ? qsTr("Wooden ruler, 170 cm, beside the loads, %1 cm at the upper load").arg(mark)
-                           : besideLoads ? qsTr("Wooden ruler, 170 cm, beside the loads")
-                           : qsTr("Wooden ruler, 170 cm")
+            Accessible.name: mark !== ""
+                             //: The ruler's name for a screen reader; %1 is its mark at the upper load, in centimetres
+                             ? qsTr("Wooden ruler, 170 cm, beside the loads, %1 cm at the upper load").arg(mark)
+                             : besideLoads
+                               //: The ruler's name for a screen reader
+                               ? qsTr("Wooden ruler, 170 cm, beside the loads")
+                               //: The ruler's name for a screen reader
+                               : qsTr("Wooden ruler, 170 cm")
+            //: The ruler's description for a screen reader
             Accessible.description: qsTr("Drag it beside the loads to read how far they fall; Press, Space "
                                          + "or Enter puts it there, left of the loads and as high as it goes")
             Accessible.focusable: true
@@ -1244,7 +1339,8 @@ ApplicationWindow {
                 ctx.rotate(-Math.PI / 2)
                 ctx.textBaseline = "middle"
                 ctx.textAlign = "center"
-                ctx.fillText("Wooden Ruler (170cm)", 0, 0)
+                //: Printed along the ruler, bottom to top
+                ctx.fillText(qsTr("Wooden Ruler (170cm)"), 0, 0)
             }
 
             MouseArea {
@@ -1354,7 +1450,9 @@ ApplicationWindow {
         transformOrigin: Item.TopLeft
         Accessible.role: Accessible.StaticText
         Accessible.name: runSpoilt
+                         //: The hook's name for a screen reader, after a run that gives no measurement
                          ? qsTr("Hook: the loads have fallen %1 cm. Not a measurement: press Reset.").arg(spokenFall)
+                         //: The hook's name for a screen reader
                          : qsTr("Hook: the loads have fallen %1 cm").arg(spokenFall)
         radius: 5
         color: "lightblue"
@@ -1476,7 +1574,8 @@ ApplicationWindow {
 
         width: 500
         height: 300
-        title: "About"
+        //: The About window's title
+        title: qsTr("About")
         onVisibleChanged: {
             if (visible)
                 openedFromKeyboard = callAbout.activeFocus
@@ -1503,6 +1602,7 @@ ApplicationWindow {
             Image {
                 id: logo
                 Accessible.role: Accessible.Graphic
+                //: The About window's picture, for a screen reader
                 Accessible.name: qsTr("The pendulum apparatus")
                 source: "drenvik_pendulum.png"
                 width: 10
@@ -1513,6 +1613,7 @@ ApplicationWindow {
             ColumnLayout {
                 spacing: 20
                 Accessible.role: Accessible.Dialog
+                //: The About window's text, for a screen reader
                 Accessible.name: qsTr("About Drenvik Pendulum")
 
                 Text {
@@ -1534,8 +1635,8 @@ ApplicationWindow {
 
                     Accessible.role: Accessible.Link
                     Accessible.name: makerSiteUrl
-                    text: qsTr("<a href='" + makerSiteUrl + "'>" + " " + makerSiteUrl.replace(/^[a-z]+:\/\//, "")
-                               + "</a>")
+                    // The maker's address: nothing in it to translate
+                    text: "<a href='" + makerSiteUrl + "'>" + " " + makerSiteUrl.replace(/^[a-z]+:\/\//, "") + "</a>"
                     onLinkHovered: font.bold = !font.bold
                     onLinkActivated: function (link) {
                         Qt.openUrlExternally(link)
@@ -1543,12 +1644,14 @@ ApplicationWindow {
                 }
                 Text {
                     id: copyright
+                    //: The About window: when the program was built, an empty line, its copyright
                     text: qsTr(" Built on September 2020" + "\n\n Copyright (C) 2020 the Drenvik Pendulum authors")
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
                 Text {
                     id: license
+                    //: The About window's disclaimer, in four lines
                     text: qsTr("This software is provided AS IS, without warranty" + "\nof any kind, including the warranty of design, "
                                + "\nmerchantability and fitness for a particular " + "\npurpose.")
                     Accessible.role: Accessible.StaticText
@@ -1562,8 +1665,10 @@ ApplicationWindow {
                         mydialog.close()
                     }
 
+                    //: The About window's button that closes it
                     text: qsTr("Ok")
                     Accessible.name: text
+                    //: The About window's button's description for a screen reader
                     Accessible.description: qsTr("Closes the About window")
                     // Space, through the button's own key handling; Enter
                     // and Escape too

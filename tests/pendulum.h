@@ -6,12 +6,14 @@
 
 #include <QColor>
 #include <QImage>
+#include <QLocale>
 #include <QObject>
 #include <QPointF>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStringList>
+#include <QTranslator>
 #include <QVariant>
 #include <QtTest>
 #include <functional>
@@ -47,6 +49,10 @@ class Pendulum
     // desktop's opener does; empty, as by default, opens it through
     // QDesktopServices, where a UrlSink takes it.
     void setPageLauncher(const QString &launcher) { m_pageLauncher = launcher; }
+    // The class's language from the next open() on, as the host takes it
+    // from the desktop: its catalogue, if the program has one, and its
+    // numbers. By default C, the document's own words.
+    void setLanguage(const QLocale &locale) { m_locale = locale; }
 
     QQuickWindow *window() const { return m_window; }
     QObject *root() const { return m_root; }
@@ -124,6 +130,8 @@ class Pendulum
     Qt::MouseButtons m_held = Qt::NoButton;
     QPointF m_lastPointer;
     QString m_pageLauncher;
+    QLocale m_locale = QLocale::c();
+    QTranslator m_translator;
 };
 
 // Takes the https and file addresses the program hands to the desktop, so

@@ -60,7 +60,9 @@ case "$scene" in
     xdotool mousemove 900 690
     xdotool mousemove 583 648 click 1
     sleep 1
-    xdotool search --name '^About$' windowmove 470 390
+    # The About window: the program's other window, whatever its title's language
+    about=$(xdotool search --onlyvisible --pid "$program" --name . | grep -vx "$(xdotool search --name '^Drenvik Pendulum$')" | head -1)
+    xdotool windowmove "$about" 470 390
     ;;
   *)
     echo "unknown scene: $scene" >&2

@@ -14,23 +14,26 @@ if [ -z "${DRENVIK_QT:-}" ]; then
   fi
 fi
 
-# What running the program needs: the toolkit to build it with and its QML
-# modules, the compiler, the X library the program opens its display with, a
-# font and the graphics driver. setup_for=run (tools/run.sh) stops there.
+# What running the program needs: the toolkit to build it with, its QML
+# modules and its translation tools, the compiler, the X library the program
+# opens its display with, fonts for every language it speaks (DejaVu for the
+# Latin, Cyrillic and Arabic scripts, WenQuanYi for Chinese) and the graphics
+# driver. setup_for=run (tools/run.sh) stops there.
 if [ "$DRENVIK_QT" = 5 ]; then
   packages=(
     qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev qtdeclarative5-dev-tools
     qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls2
-    qml-module-qtquick-layouts qml-module-qtquick-templates2
+    qml-module-qtquick-layouts qml-module-qtquick-templates2 qttools5-dev qttools5-dev-tools
   )
 else
   packages=(
     qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
     qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-controls
     qml6-module-qtquick-layouts qml6-module-qtquick-templates qml6-module-qtqml-workerscript
+    qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   )
 fi
-packages+=(cmake g++ make libxcb1-dev libgl1-mesa-dri fonts-dejavu-core)
+packages+=(cmake g++ make libxcb1-dev libgl1-mesa-dri fonts-dejavu-core fonts-wqy-microhei)
 if [ "${setup_for:-test}" != run ]; then
   # What testing needs: a headless X server and its tools, the checks of the
   # code, the pages and the desktop files, a browser for the pages, the

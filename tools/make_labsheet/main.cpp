@@ -22,6 +22,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlExpression>
@@ -1104,6 +1105,9 @@ int main(int argc, char *argv[])
 {
     drenvik::prepareApplication();
     QGuiApplication app(argc, argv);
+    // The program's own words and numbers, which the sheets quote and read,
+    // whatever the desktop's language
+    QLocale::setDefault(QLocale::c());
     if (argc != 3) {
         std::fprintf(stderr, "usage: make_labsheet TEMPLATE_DIR OUTPUT_DIR\n");
         return 2;

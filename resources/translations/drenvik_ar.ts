@@ -1,0 +1,414 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>mainc</name>
+    <message>
+        <location filename="../../qml/mainc.qml" line="+228"/>
+        <source>Stop </source>
+        <extracomment>The Start button&apos;s caption while the clock runs (keep the trailing space)</extracomment>
+        <translation>إيقاف </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Resume </source>
+        <extracomment>The Start button&apos;s caption while a run is paused (keep the trailing space)</extracomment>
+        <translation>استئناف </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Resume</source>
+        <extracomment>The Start button&apos;s caption after Reset</extracomment>
+        <translation>استئناف</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Start</source>
+        <extracomment>The Start button&apos;s caption before the first run and after a cylinder move</extracomment>
+        <translation>بدء</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start.</source>
+        <extracomment>Told by a screen reader after Reset</extracomment>
+        <translation>جاهز للقياس التالي: تشير ساعة الإيقاف إلى %1 ثانية، وعاد الصليب والأثقال إلى وضع البداية.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start. The ruler reads %2 cm at the upper load.</source>
+        <extracomment>Told by a screen reader after Reset, with the ruler beside the loads; %2 is its mark in centimetres</extracomment>
+        <translation>جاهز للقياس التالي: تشير ساعة الإيقاف إلى %1 ثانية، وعاد الصليب والأثقال إلى وضع البداية. تشير المسطرة إلى %2 سم عند الثقل العلوي.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Stopped at %1 seconds; the loads have fallen %2 cm.</source>
+        <extracomment>Told by a screen reader, and named in the stopwatch and the hook, when a run ends</extracomment>
+        <translation>توقف عند %1 ثانية؛ سقطت الأثقال مسافة %2 سم.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stopped at %1 seconds; the loads have fallen %2 cm. The ruler reads %3 cm at the upper load.</source>
+        <extracomment>Told by a screen reader when a run ends with the ruler beside the loads; %3 is its mark in centimetres</extracomment>
+        <translation>توقف عند %1 ثانية؛ سقطت الأثقال مسافة %2 سم. تشير المسطرة إلى %3 سم عند الثقل العلوي.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 %2</source>
+        <extracomment>A run&apos;s result, then why the run gives no measurement</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>This run did not start from rest: the cylinders moved without Reset. Press Reset before the next measurement.</source>
+        <extracomment>Shown in the warning box, and told, after a run that did not start from rest</extracomment>
+        <translation>لم يبدأ هذا القياس من السكون: حُرّكت الأسطوانات دون إعادة الضبط. اضغط «إعادة الضبط» قبل القياس التالي.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The hanging load changed during this run. Press Reset before the next measurement.</source>
+        <extracomment>Shown in the warning box, and told, after a run whose hanging mass changed</extracomment>
+        <translation>تغيّرت الكتلة المعلّقة أثناء هذا القياس. اضغط «إعادة الضبط» قبل القياس التالي.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>No run has ended yet.</source>
+        <extracomment>Told by a screen reader on F1 or R before any run has ended</extracomment>
+        <translation>لم ينتهِ أي قياس بعد.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>The web browser could not open the lab sheet. It is on this computer at %1</source>
+        <extracomment>Shown in the warning box when Help could not start the browser; %1 is a file&apos;s path</extracomment>
+        <translation>تعذّر على متصفح الويب فتح ورقة التجربة. إنها على هذا الحاسوب في %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The web browser could not open the lab sheet at %1</source>
+        <extracomment>Shown in the warning box when Help could not start the browser; %1 is a web address</extracomment>
+        <translation>تعذّر على متصفح الويب فتح ورقة التجربة في %1</translation>
+    </message>
+    <message>
+        <location line="+97"/>
+        <source>Drenvik Pendulum</source>
+        <extracomment>The main window&apos;s title: the program&apos;s name</extracomment>
+        <translation>Drenvik Pendulum</translation>
+    </message>
+    <message>
+        <location line="+191"/>
+        <source>50 g load, held</source>
+        <extracomment>A load&apos;s name for a screen reader, while it is dragged</extracomment>
+        <translation>ثقل 50 غ، في اليد</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>50 g load, hanging, %Ln from the hook</source>
+        <extracomment>A load&apos;s name for a screen reader; %n is its place counted from the hook, 1 the highest</extracomment>
+        <translation>
+            <numerusform>ثقل 50 غ، معلّق، رقم %Ln من الخطّاف</numerusform>
+            <numerusform>ثقل 50 غ، معلّق، رقم %Ln من الخطّاف</numerusform>
+            <numerusform>ثقل 50 غ، معلّق، رقم %Ln من الخطّاف</numerusform>
+            <numerusform>ثقل 50 غ، معلّق، رقم %Ln من الخطّاف</numerusform>
+            <numerusform>ثقل 50 غ، معلّق، رقم %Ln من الخطّاف</numerusform>
+            <numerusform>ثقل 50 غ، معلّق، رقم %Ln من الخطّاف</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>50 g load, left by the thread, counted as hanging</source>
+        <extracomment>A load&apos;s name for a screen reader, left in the hanging area off the thread</extracomment>
+        <translation>ثقل 50 غ، خارج الخيط، يُحسب معلّقًا</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>50 g load, on the shelf</source>
+        <extracomment>A load&apos;s name for a screen reader, on the shelf</extracomment>
+        <translation>ثقل 50 غ، على الرف</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Space or Enter hangs a load from the shelf on the thread, below the loads already there, and takes the lowest load on the thread back to the shelf</source>
+        <extracomment>A load&apos;s description for a screen reader</extracomment>
+        <translation>مفتاح المسافة أو Enter يعلّق ثقلًا من الرف في الخيط تحت الأثقال المعلّقة، ويعيد أدنى ثقل على الخيط إلى الرف</translation>
+    </message>
+    <message>
+        <location line="+128"/>
+        <source>Drenvik Pendulum experiment</source>
+        <extracomment>The scene&apos;s name for a screen reader</extracomment>
+        <translation>تجربة Drenvik Pendulum</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tab goes to the loads, the ruler, the buttons and the slider. F1 says the last run&apos;s result again.</source>
+        <extracomment>The scene&apos;s description for a screen reader</extracomment>
+        <translation>ينتقل Tab إلى الأثقال والمسطرة والأزرار والمنزلق. يعيد F1 نتيجة آخر قياس.</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>Starts, stops and resumes the experiment</source>
+        <extracomment>The Start button&apos;s description for a screen reader</extracomment>
+        <translation>يبدأ التجربة ويوقفها ويستأنفها</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>No load hangs on the hook: the stopwatch counts, but nothing will turn or fall.</source>
+        <extracomment>Told by a screen reader when Start is pressed with nothing on the hook</extracomment>
+        <translation>لا يوجد ثقل على الخطّاف: ساعة الإيقاف تعدّ، لكن لن يدور شيء ولن يسقط.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 Reset</source>
+        <extracomment>The Reset button&apos;s name for a screen reader when a run&apos;s end brings the keyboard there: the run&apos;s result, then the caption</extracomment>
+        <translation>%1 إعادة الضبط</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Turns the cross back and clears the stopwatch for the next experiment</source>
+        <extracomment>The Reset button&apos;s description for a screen reader</extracomment>
+        <translation>يعيد الصليب إلى وضعه ويصفّر ساعة الإيقاف للتجربة التالية</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Reset</source>
+        <extracomment>The Reset button&apos;s caption</extracomment>
+        <translation>إعادة الضبط</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Ends the program</source>
+        <extracomment>The Quit button&apos;s description for a screen reader</extracomment>
+        <translation>ينهي البرنامج</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Quit</source>
+        <extracomment>The Quit button&apos;s caption</extracomment>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Help</source>
+        <extracomment>The Help button&apos;s name for a screen reader</extracomment>
+        <translation>مساعدة</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opens the pendulum&apos;s parameters and the experiment form in the web browser</source>
+        <extracomment>The Help button&apos;s description for a screen reader</extracomment>
+        <translation>يفتح معطيات البندول واستمارة التجربة في متصفح الويب</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Help &gt;&gt;</source>
+        <extracomment>The Help button&apos;s caption</extracomment>
+        <translation>مساعدة &gt;&gt;</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Timer (sec):</source>
+        <extracomment>The label before the stopwatch</extracomment>
+        <translation>الزمن (ث):</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Stopwatch: %1 seconds. Not a measurement: press Reset.</source>
+        <extracomment>The stopwatch&apos;s name for a screen reader, after a run that gives no measurement</extracomment>
+        <translation>ساعة الإيقاف: %1 ثانية. ليس قياسًا: اضغط «إعادة الضبط».</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stopwatch: %1 seconds</source>
+        <extracomment>The stopwatch&apos;s name for a screen reader</extracomment>
+        <translation>ساعة الإيقاف: %1 ثانية</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Cylinder location:</source>
+        <extracomment>The label before the slider that moves the cylinders</extracomment>
+        <translation>موضع الأسطوانات:</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Cylinder location in centimetres</source>
+        <extracomment>The slider&apos;s name for a screen reader</extracomment>
+        <translation>موضع الأسطوانات بالسنتيمتر</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Distance of the cylinders from the axle. The arrow keys move them by 1 cm, Page Up and Page Down by 5 cm, Home and End to the ends</source>
+        <extracomment>The slider&apos;s description for a screen reader</extracomment>
+        <translation>بُعد الأسطوانات عن المحور. تحرّكها مفاتيح الأسهم 1 سم، وPage Up وPage Down ‏5 سم، وHome وEnd إلى الطرفين</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Run stopped: the cylinders moved. Press Reset before the next measurement.</source>
+        <extracomment>Told by a screen reader when a cylinder move stops a run</extracomment>
+        <translation>توقف القياس: تحرّكت الأسطوانات. اضغط «إعادة الضبط» قبل القياس التالي.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1cm</source>
+        <extracomment>The cylinders&apos; distance from the axle beside the slider, as &quot;16.67cm&quot;</extracomment>
+        <translation>%1 سم</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Instuctions:</source>
+        <extracomment>The heading of the instructions box</extracomment>
+        <translation>التعليمات:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>From the keyboard: Tab goes through the loads, the ruler, the buttons and the slider, Shift+Tab back. Space or Enter hangs a load from the shelf on the thread or takes the lowest one off, puts the ruler beside the thread, or presses a button. On the slider the arrow keys move the cylinders by 1 cm, Page Up and Page Down by 5 cm, Home and End to the ends.</source>
+        <extracomment>The instructions&apos; description for a screen reader</extracomment>
+        <translation>من لوحة المفاتيح: ينتقل Tab بين الأثقال والمسطرة والأزرار والمنزلق، وShift+Tab إلى الخلف. يعلّق مفتاح المسافة أو Enter ثقلًا من الرف في الخيط أو ينزع أدناها، أو يضع المسطرة بجانب الخيط، أو يضغط زرًا. على المنزلق تحرّك مفاتيح الأسهم الأسطوانات 1 سم، وPage Up وPage Down ‏5 سم، وHome وEnd إلى الطرفين.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>1. Drag and hang 50g loads to the hook fixed bottom end of the thread. 
+
+2. Drag the wooden ruler to the appropriate location.
+
+3. Adjust moment of inertia of the pendulum by changing cylinder location
+
+4. Push the Start/Resume button and wait...
+
+5. Push the Stop button when load reaches desired position.
+
+6. Push the Reset button for the next experiment. Repeat from step 1.
+
+7. Push the Help&gt;&gt; button for the pendulum&apos;s parameters and experiment form.</source>
+        <extracomment>The instructions box: seven steps, each after an empty line</extracomment>
+        <translation>1. اسحب أثقالًا من 50 غ وعلّقها في الخطّاف عند الطرف السفلي للخيط. 
+
+2. اسحب المسطرة الخشبية إلى الموضع المناسب.
+
+3. اضبط عزم القصور الذاتي للبندول بتغيير موضع الأسطوانات
+
+4. اضغط زر «بدء» أو «استئناف» وانتظر...
+
+5. اضغط زر «إيقاف» عندما يبلغ الثقل الموضع المطلوب.
+
+6. اضغط زر «إعادة الضبط» للتجربة التالية. كرّر من الخطوة 1.
+
+7. اضغط زر «مساعدة &gt;&gt;» لمعطيات البندول واستمارة التجربة.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>About the Software &gt;&gt;</source>
+        <extracomment>The About button&apos;s caption</extracomment>
+        <translation>حول البرنامج &gt;&gt;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>About the Software</source>
+        <extracomment>The About button&apos;s name for a screen reader</extracomment>
+        <translation>حول البرنامج</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Rotating cross</source>
+        <extracomment>The cross&apos;s name for a screen reader</extracomment>
+        <translation>الصليب الدوّار</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click within the sticks&apos; reach to move the cylinders to that distance from the axle</source>
+        <extracomment>The cross&apos;s description for a screen reader</extracomment>
+        <translation>انقر ضمن مدى القضبان لتحريك الأسطوانات إلى تلك المسافة من المحور</translation>
+    </message>
+    <message>
+        <location line="+116"/>
+        <source>Wooden ruler, 170 cm, beside the loads, %1 cm at the upper load</source>
+        <extracomment>The ruler&apos;s name for a screen reader; %1 is its mark at the upper load, in centimetres</extracomment>
+        <translation>مسطرة خشبية، 170 سم، بجانب الأثقال، %1 سم عند الثقل العلوي</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Wooden ruler, 170 cm, beside the loads</source>
+        <extracomment>The ruler&apos;s name for a screen reader</extracomment>
+        <translation>مسطرة خشبية، 170 سم، بجانب الأثقال</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wooden ruler, 170 cm</source>
+        <extracomment>The ruler&apos;s name for a screen reader</extracomment>
+        <translation>مسطرة خشبية، 170 سم</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Drag it beside the loads to read how far they fall; Press, Space or Enter puts it there, left of the loads and as high as it goes</source>
+        <extracomment>The ruler&apos;s description for a screen reader</extracomment>
+        <translation>اسحبها بجانب الأثقال لتقرأ مسافة سقوطها؛ الضغط أو مفتاح المسافة أو Enter يضعها هناك، يسار الأثقال وبأعلى ما يمكن</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Wooden Ruler (170cm)</source>
+        <extracomment>Printed along the ruler, bottom to top</extracomment>
+        <translation>مسطرة خشبية (170 سم)</translation>
+    </message>
+    <message>
+        <location line="+111"/>
+        <source>Hook: the loads have fallen %1 cm. Not a measurement: press Reset.</source>
+        <extracomment>The hook&apos;s name for a screen reader, after a run that gives no measurement</extracomment>
+        <translation>الخطّاف: سقطت الأثقال مسافة %1 سم. ليس قياسًا: اضغط «إعادة الضبط».</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hook: the loads have fallen %1 cm</source>
+        <extracomment>The hook&apos;s name for a screen reader</extracomment>
+        <translation>الخطّاف: سقطت الأثقال مسافة %1 سم</translation>
+    </message>
+    <message>
+        <location line="+122"/>
+        <source>About</source>
+        <extracomment>The About window&apos;s title</extracomment>
+        <translation>حول</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The pendulum apparatus</source>
+        <extracomment>The About window&apos;s picture, for a screen reader</extracomment>
+        <translation>جهاز البندول</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>About Drenvik Pendulum</source>
+        <extracomment>The About window&apos;s text, for a screen reader</extracomment>
+        <translation>حول Drenvik Pendulum</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source> Built on September 2020
+
+ Copyright (C) 2020 the Drenvik Pendulum authors</source>
+        <extracomment>The About window: when the program was built, an empty line, its copyright</extracomment>
+        <translation> بُني في أيلول/سبتمبر 2020
+
+ حقوق النشر (C) 2020 مؤلفو Drenvik Pendulum</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>This software is provided AS IS, without warranty
+of any kind, including the warranty of design, 
+merchantability and fitness for a particular 
+purpose.</source>
+        <extracomment>The About window&apos;s disclaimer, in four lines</extracomment>
+        <translation>يُقدَّم هذا البرنامج «كما هو» دون أي ضمان
+من أي نوع، بما في ذلك ضمان التصميم
+وقابلية التسويق والملاءمة
+لغرض معيّن.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Ok</source>
+        <extracomment>The About window&apos;s button that closes it</extracomment>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Closes the About window</source>
+        <extracomment>The About window&apos;s button&apos;s description for a screen reader</extracomment>
+        <translation>يغلق نافذة «حول»</translation>
+    </message>
+</context>
+</TS>

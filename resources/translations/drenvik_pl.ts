@@ -1,0 +1,411 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>mainc</name>
+    <message>
+        <location filename="../../qml/mainc.qml" line="+228"/>
+        <source>Stop </source>
+        <extracomment>The Start button&apos;s caption while the clock runs (keep the trailing space)</extracomment>
+        <translation>Stop </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Resume </source>
+        <extracomment>The Start button&apos;s caption while a run is paused (keep the trailing space)</extracomment>
+        <translation>Wznów </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Resume</source>
+        <extracomment>The Start button&apos;s caption after Reset</extracomment>
+        <translation>Wznów</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Start</source>
+        <extracomment>The Start button&apos;s caption before the first run and after a cylinder move</extracomment>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start.</source>
+        <extracomment>Told by a screen reader after Reset</extracomment>
+        <translation>Gotowe do następnego pomiaru: stoper wskazuje %1 sekundy, krzyżak i ciężarki wróciły do położenia początkowego.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start. The ruler reads %2 cm at the upper load.</source>
+        <extracomment>Told by a screen reader after Reset, with the ruler beside the loads; %2 is its mark in centimetres</extracomment>
+        <translation>Gotowe do następnego pomiaru: stoper wskazuje %1 sekundy, krzyżak i ciężarki wróciły do położenia początkowego. Linijka wskazuje %2 cm przy górnym ciężarku.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Stopped at %1 seconds; the loads have fallen %2 cm.</source>
+        <extracomment>Told by a screen reader, and named in the stopwatch and the hook, when a run ends</extracomment>
+        <translation>Zatrzymano po %1 sekundy; ciężarki opadły o %2 cm.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stopped at %1 seconds; the loads have fallen %2 cm. The ruler reads %3 cm at the upper load.</source>
+        <extracomment>Told by a screen reader when a run ends with the ruler beside the loads; %3 is its mark in centimetres</extracomment>
+        <translation>Zatrzymano po %1 sekundy; ciężarki opadły o %2 cm. Linijka wskazuje %3 cm przy górnym ciężarku.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 %2</source>
+        <extracomment>A run&apos;s result, then why the run gives no measurement</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>This run did not start from rest: the cylinders moved without Reset. Press Reset before the next measurement.</source>
+        <extracomment>Shown in the warning box, and told, after a run that did not start from rest</extracomment>
+        <translation>Ten pomiar nie zaczął się od spoczynku: walce przesunięto bez zerowania. Przed następnym pomiarem naciśnij Zeruj.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The hanging load changed during this run. Press Reset before the next measurement.</source>
+        <extracomment>Shown in the warning box, and told, after a run whose hanging mass changed</extracomment>
+        <translation>Zawieszona masa zmieniła się podczas tego pomiaru. Przed następnym pomiarem naciśnij Zeruj.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>No run has ended yet.</source>
+        <extracomment>Told by a screen reader on F1 or R before any run has ended</extracomment>
+        <translation>Żaden pomiar jeszcze się nie zakończył.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>The web browser could not open the lab sheet. It is on this computer at %1</source>
+        <extracomment>Shown in the warning box when Help could not start the browser; %1 is a file&apos;s path</extracomment>
+        <translation>Przeglądarka internetowa nie mogła otworzyć instrukcji do ćwiczenia. Znajduje się ona na tym komputerze w %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The web browser could not open the lab sheet at %1</source>
+        <extracomment>Shown in the warning box when Help could not start the browser; %1 is a web address</extracomment>
+        <translation>Przeglądarka internetowa nie mogła otworzyć instrukcji do ćwiczenia pod adresem %1</translation>
+    </message>
+    <message>
+        <location line="+97"/>
+        <source>Drenvik Pendulum</source>
+        <extracomment>The main window&apos;s title: the program&apos;s name</extracomment>
+        <translation>Drenvik Pendulum</translation>
+    </message>
+    <message>
+        <location line="+191"/>
+        <source>50 g load, held</source>
+        <extracomment>A load&apos;s name for a screen reader, while it is dragged</extracomment>
+        <translation>Ciężarek 50 g, trzymany</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>50 g load, hanging, %Ln from the hook</source>
+        <extracomment>A load&apos;s name for a screen reader; %n is its place counted from the hook, 1 the highest</extracomment>
+        <translation>
+            <numerusform>Ciężarek 50 g, wisi, %Ln. od haczyka</numerusform>
+            <numerusform>Ciężarek 50 g, wisi, %Ln. od haczyka</numerusform>
+            <numerusform>Ciężarek 50 g, wisi, %Ln. od haczyka</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>50 g load, left by the thread, counted as hanging</source>
+        <extracomment>A load&apos;s name for a screen reader, left in the hanging area off the thread</extracomment>
+        <translation>Ciężarek 50 g, zdjęty z nici, liczony jako zawieszony</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>50 g load, on the shelf</source>
+        <extracomment>A load&apos;s name for a screen reader, on the shelf</extracomment>
+        <translation>Ciężarek 50 g, na półce</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Space or Enter hangs a load from the shelf on the thread, below the loads already there, and takes the lowest load on the thread back to the shelf</source>
+        <extracomment>A load&apos;s description for a screen reader</extracomment>
+        <translation>Spacja lub Enter zawiesza ciężarek z półki na nici, pod już wiszącymi, i zdejmuje najniższy ciężarek z nici z powrotem na półkę</translation>
+    </message>
+    <message>
+        <location line="+128"/>
+        <source>Drenvik Pendulum experiment</source>
+        <extracomment>The scene&apos;s name for a screen reader</extracomment>
+        <translation>Ćwiczenie Drenvik Pendulum</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tab goes to the loads, the ruler, the buttons and the slider. F1 says the last run&apos;s result again.</source>
+        <extracomment>The scene&apos;s description for a screen reader</extracomment>
+        <translation>Tab przechodzi do ciężarków, linijki, przycisków i suwaka. F1 powtarza wynik ostatniego pomiaru.</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>Starts, stops and resumes the experiment</source>
+        <extracomment>The Start button&apos;s description for a screen reader</extracomment>
+        <translation>Uruchamia, zatrzymuje i wznawia doświadczenie</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>No load hangs on the hook: the stopwatch counts, but nothing will turn or fall.</source>
+        <extracomment>Told by a screen reader when Start is pressed with nothing on the hook</extracomment>
+        <translation>Na haczyku nie wisi żaden ciężarek: stoper liczy, ale nic się nie obróci ani nie opadnie.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 Reset</source>
+        <extracomment>The Reset button&apos;s name for a screen reader when a run&apos;s end brings the keyboard there: the run&apos;s result, then the caption</extracomment>
+        <translation>%1 Zeruj</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Turns the cross back and clears the stopwatch for the next experiment</source>
+        <extracomment>The Reset button&apos;s description for a screen reader</extracomment>
+        <translation>Obraca krzyżak z powrotem i zeruje stoper przed następnym doświadczeniem</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Reset</source>
+        <extracomment>The Reset button&apos;s caption</extracomment>
+        <translation>Zeruj</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Ends the program</source>
+        <extracomment>The Quit button&apos;s description for a screen reader</extracomment>
+        <translation>Zamyka program</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Quit</source>
+        <extracomment>The Quit button&apos;s caption</extracomment>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Help</source>
+        <extracomment>The Help button&apos;s name for a screen reader</extracomment>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opens the pendulum&apos;s parameters and the experiment form in the web browser</source>
+        <extracomment>The Help button&apos;s description for a screen reader</extracomment>
+        <translation>Otwiera w przeglądarce parametry wahadła i formularz ćwiczenia</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Help &gt;&gt;</source>
+        <extracomment>The Help button&apos;s caption</extracomment>
+        <translation>Pomoc &gt;&gt;</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Timer (sec):</source>
+        <extracomment>The label before the stopwatch</extracomment>
+        <translation>Czas (s):</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Stopwatch: %1 seconds. Not a measurement: press Reset.</source>
+        <extracomment>The stopwatch&apos;s name for a screen reader, after a run that gives no measurement</extracomment>
+        <translation>Stoper: %1 sekundy. To nie jest pomiar: naciśnij Zeruj.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stopwatch: %1 seconds</source>
+        <extracomment>The stopwatch&apos;s name for a screen reader</extracomment>
+        <translation>Stoper: %1 sekundy</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Cylinder location:</source>
+        <extracomment>The label before the slider that moves the cylinders</extracomment>
+        <translation>Położenie walców:</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Cylinder location in centimetres</source>
+        <extracomment>The slider&apos;s name for a screen reader</extracomment>
+        <translation>Położenie walców w centymetrach</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Distance of the cylinders from the axle. The arrow keys move them by 1 cm, Page Up and Page Down by 5 cm, Home and End to the ends</source>
+        <extracomment>The slider&apos;s description for a screen reader</extracomment>
+        <translation>Odległość walców od osi. Strzałki przesuwają je o 1 cm, Page Up i Page Down o 5 cm, Home i End do końców</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Run stopped: the cylinders moved. Press Reset before the next measurement.</source>
+        <extracomment>Told by a screen reader when a cylinder move stops a run</extracomment>
+        <translation>Pomiar zatrzymany: walce się przesunęły. Przed następnym pomiarem naciśnij Zeruj.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1cm</source>
+        <extracomment>The cylinders&apos; distance from the axle beside the slider, as &quot;16.67cm&quot;</extracomment>
+        <translation>%1 cm</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Instuctions:</source>
+        <extracomment>The heading of the instructions box</extracomment>
+        <translation>Instrukcja:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>From the keyboard: Tab goes through the loads, the ruler, the buttons and the slider, Shift+Tab back. Space or Enter hangs a load from the shelf on the thread or takes the lowest one off, puts the ruler beside the thread, or presses a button. On the slider the arrow keys move the cylinders by 1 cm, Page Up and Page Down by 5 cm, Home and End to the ends.</source>
+        <extracomment>The instructions&apos; description for a screen reader</extracomment>
+        <translation>Z klawiatury: Tab przechodzi przez ciężarki, linijkę, przyciski i suwak, Shift+Tab wstecz. Spacja lub Enter zawiesza ciężarek z półki na nici albo zdejmuje najniższy, ustawia linijkę obok nici albo naciska przycisk. Na suwaku strzałki przesuwają walce o 1 cm, Page Up i Page Down o 5 cm, Home i End do końców.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>1. Drag and hang 50g loads to the hook fixed bottom end of the thread. 
+
+2. Drag the wooden ruler to the appropriate location.
+
+3. Adjust moment of inertia of the pendulum by changing cylinder location
+
+4. Push the Start/Resume button and wait...
+
+5. Push the Stop button when load reaches desired position.
+
+6. Push the Reset button for the next experiment. Repeat from step 1.
+
+7. Push the Help&gt;&gt; button for the pendulum&apos;s parameters and experiment form.</source>
+        <extracomment>The instructions box: seven steps, each after an empty line</extracomment>
+        <translation>1. Przeciągnij ciężarki 50 g na haczyk na dolnym końcu nici. 
+
+2. Przeciągnij drewnianą linijkę w odpowiednie miejsce.
+
+3. Ustaw moment bezwładności wahadła, zmieniając położenie walców
+
+4. Naciśnij Start lub Wznów i czekaj...
+
+5. Naciśnij Stop, gdy ciężarek dotrze do wybranego położenia.
+
+6. Naciśnij Zeruj przed następnym doświadczeniem. Powtórz od kroku 1.
+
+7. Naciśnij Pomoc &gt;&gt;, aby zobaczyć parametry wahadła i formularz ćwiczenia.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>About the Software &gt;&gt;</source>
+        <extracomment>The About button&apos;s caption</extracomment>
+        <translation>O programie &gt;&gt;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>About the Software</source>
+        <extracomment>The About button&apos;s name for a screen reader</extracomment>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Rotating cross</source>
+        <extracomment>The cross&apos;s name for a screen reader</extracomment>
+        <translation>Obracający się krzyżak</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click within the sticks&apos; reach to move the cylinders to that distance from the axle</source>
+        <extracomment>The cross&apos;s description for a screen reader</extracomment>
+        <translation>Kliknięcie w zasięgu prętów przesuwa walce na tę odległość od osi</translation>
+    </message>
+    <message>
+        <location line="+116"/>
+        <source>Wooden ruler, 170 cm, beside the loads, %1 cm at the upper load</source>
+        <extracomment>The ruler&apos;s name for a screen reader; %1 is its mark at the upper load, in centimetres</extracomment>
+        <translation>Drewniana linijka, 170 cm, obok ciężarków, %1 cm przy górnym ciężarku</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Wooden ruler, 170 cm, beside the loads</source>
+        <extracomment>The ruler&apos;s name for a screen reader</extracomment>
+        <translation>Drewniana linijka, 170 cm, obok ciężarków</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wooden ruler, 170 cm</source>
+        <extracomment>The ruler&apos;s name for a screen reader</extracomment>
+        <translation>Drewniana linijka, 170 cm</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Drag it beside the loads to read how far they fall; Press, Space or Enter puts it there, left of the loads and as high as it goes</source>
+        <extracomment>The ruler&apos;s description for a screen reader</extracomment>
+        <translation>Przeciągnij ją obok ciężarków, aby odczytać, jak daleko opadają; Naciśnij, Spacja lub Enter ustawia ją tam, na lewo od ciężarków i tak wysoko, jak się da</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Wooden Ruler (170cm)</source>
+        <extracomment>Printed along the ruler, bottom to top</extracomment>
+        <translation>Drewniana linijka (170 cm)</translation>
+    </message>
+    <message>
+        <location line="+111"/>
+        <source>Hook: the loads have fallen %1 cm. Not a measurement: press Reset.</source>
+        <extracomment>The hook&apos;s name for a screen reader, after a run that gives no measurement</extracomment>
+        <translation>Haczyk: ciężarki opadły o %1 cm. To nie jest pomiar: naciśnij Zeruj.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hook: the loads have fallen %1 cm</source>
+        <extracomment>The hook&apos;s name for a screen reader</extracomment>
+        <translation>Haczyk: ciężarki opadły o %1 cm</translation>
+    </message>
+    <message>
+        <location line="+122"/>
+        <source>About</source>
+        <extracomment>The About window&apos;s title</extracomment>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The pendulum apparatus</source>
+        <extracomment>The About window&apos;s picture, for a screen reader</extracomment>
+        <translation>Przyrząd z wahadłem</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>About Drenvik Pendulum</source>
+        <extracomment>The About window&apos;s text, for a screen reader</extracomment>
+        <translation>O programie Drenvik Pendulum</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source> Built on September 2020
+
+ Copyright (C) 2020 the Drenvik Pendulum authors</source>
+        <extracomment>The About window: when the program was built, an empty line, its copyright</extracomment>
+        <translation> Zbudowano we wrześniu 2020
+
+ Copyright (C) 2020 autorzy Drenvik Pendulum</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>This software is provided AS IS, without warranty
+of any kind, including the warranty of design, 
+merchantability and fitness for a particular 
+purpose.</source>
+        <extracomment>The About window&apos;s disclaimer, in four lines</extracomment>
+        <translation>To oprogramowanie jest dostarczane W STANIE, W JAKIM JEST,
+bez żadnej gwarancji, w tym gwarancji projektu,
+przydatności handlowej i przydatności
+do określonego celu.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Ok</source>
+        <extracomment>The About window&apos;s button that closes it</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Closes the About window</source>
+        <extracomment>The About window&apos;s button&apos;s description for a screen reader</extracomment>
+        <translation>Zamyka okno O programie</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,409 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>mainc</name>
+    <message>
+        <location filename="../../qml/mainc.qml" line="+228"/>
+        <source>Stop </source>
+        <extracomment>The Start button&apos;s caption while the clock runs (keep the trailing space)</extracomment>
+        <translation>停止 </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Resume </source>
+        <extracomment>The Start button&apos;s caption while a run is paused (keep the trailing space)</extracomment>
+        <translation>继续 </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Resume</source>
+        <extracomment>The Start button&apos;s caption after Reset</extracomment>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Start</source>
+        <extracomment>The Start button&apos;s caption before the first run and after a cylinder move</extracomment>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start.</source>
+        <extracomment>Told by a screen reader after Reset</extracomment>
+        <translation>已准备好下一次测量：秒表读数为 %1 秒，十字架和砝码已回到起始位置。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start. The ruler reads %2 cm at the upper load.</source>
+        <extracomment>Told by a screen reader after Reset, with the ruler beside the loads; %2 is its mark in centimetres</extracomment>
+        <translation>已准备好下一次测量：秒表读数为 %1 秒，十字架和砝码已回到起始位置。上方砝码处的米尺读数为 %2 厘米。</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Stopped at %1 seconds; the loads have fallen %2 cm.</source>
+        <extracomment>Told by a screen reader, and named in the stopwatch and the hook, when a run ends</extracomment>
+        <translation>在 %1 秒时停止；砝码下落了 %2 厘米。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stopped at %1 seconds; the loads have fallen %2 cm. The ruler reads %3 cm at the upper load.</source>
+        <extracomment>Told by a screen reader when a run ends with the ruler beside the loads; %3 is its mark in centimetres</extracomment>
+        <translation>在 %1 秒时停止；砝码下落了 %2 厘米。上方砝码处的米尺读数为 %3 厘米。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 %2</source>
+        <extracomment>A run&apos;s result, then why the run gives no measurement</extracomment>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>This run did not start from rest: the cylinders moved without Reset. Press Reset before the next measurement.</source>
+        <extracomment>Shown in the warning box, and told, after a run that did not start from rest</extracomment>
+        <translation>本次测量不是从静止开始的：圆柱体移动后没有复位。下一次测量前请按“复位”。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The hanging load changed during this run. Press Reset before the next measurement.</source>
+        <extracomment>Shown in the warning box, and told, after a run whose hanging mass changed</extracomment>
+        <translation>本次测量中悬挂的质量发生了变化。下一次测量前请按“复位”。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>No run has ended yet.</source>
+        <extracomment>Told by a screen reader on F1 or R before any run has ended</extracomment>
+        <translation>还没有结束的测量。</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>The web browser could not open the lab sheet. It is on this computer at %1</source>
+        <extracomment>Shown in the warning box when Help could not start the browser; %1 is a file&apos;s path</extracomment>
+        <translation>浏览器无法打开实验讲义。讲义在本机的 %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The web browser could not open the lab sheet at %1</source>
+        <extracomment>Shown in the warning box when Help could not start the browser; %1 is a web address</extracomment>
+        <translation>浏览器无法打开位于 %1 的实验讲义</translation>
+    </message>
+    <message>
+        <location line="+97"/>
+        <source>Drenvik Pendulum</source>
+        <extracomment>The main window&apos;s title: the program&apos;s name</extracomment>
+        <translation>Drenvik Pendulum</translation>
+    </message>
+    <message>
+        <location line="+191"/>
+        <source>50 g load, held</source>
+        <extracomment>A load&apos;s name for a screen reader, while it is dragged</extracomment>
+        <translation>50 克砝码，拿在手中</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>50 g load, hanging, %Ln from the hook</source>
+        <extracomment>A load&apos;s name for a screen reader; %n is its place counted from the hook, 1 the highest</extracomment>
+        <translation>
+            <numerusform>50 克砝码，挂在线上，从挂钩起第 %Ln 个</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>50 g load, left by the thread, counted as hanging</source>
+        <extracomment>A load&apos;s name for a screen reader, left in the hanging area off the thread</extracomment>
+        <translation>50 克砝码，已离开细线，按悬挂计算</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>50 g load, on the shelf</source>
+        <extracomment>A load&apos;s name for a screen reader, on the shelf</extracomment>
+        <translation>50 克砝码，在架子上</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Space or Enter hangs a load from the shelf on the thread, below the loads already there, and takes the lowest load on the thread back to the shelf</source>
+        <extracomment>A load&apos;s description for a screen reader</extracomment>
+        <translation>空格键或回车键把架子上的砝码挂到细线上已挂砝码的下方，或把细线上最下面的砝码放回架子</translation>
+    </message>
+    <message>
+        <location line="+128"/>
+        <source>Drenvik Pendulum experiment</source>
+        <extracomment>The scene&apos;s name for a screen reader</extracomment>
+        <translation>Drenvik Pendulum 实验</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tab goes to the loads, the ruler, the buttons and the slider. F1 says the last run&apos;s result again.</source>
+        <extracomment>The scene&apos;s description for a screen reader</extracomment>
+        <translation>Tab 键依次转到砝码、米尺、按钮和滑块。F1 键重复上一次测量的结果。</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>Starts, stops and resumes the experiment</source>
+        <extracomment>The Start button&apos;s description for a screen reader</extracomment>
+        <translation>开始、停止并继续实验</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>No load hangs on the hook: the stopwatch counts, but nothing will turn or fall.</source>
+        <extracomment>Told by a screen reader when Start is pressed with nothing on the hook</extracomment>
+        <translation>挂钩上没有砝码：秒表在计时，但没有东西会转动或下落。</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 Reset</source>
+        <extracomment>The Reset button&apos;s name for a screen reader when a run&apos;s end brings the keyboard there: the run&apos;s result, then the caption</extracomment>
+        <translation>%1 复位</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Turns the cross back and clears the stopwatch for the next experiment</source>
+        <extracomment>The Reset button&apos;s description for a screen reader</extracomment>
+        <translation>让十字架转回原位，并把秒表清零，准备下一次实验</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Reset</source>
+        <extracomment>The Reset button&apos;s caption</extracomment>
+        <translation>复位</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Ends the program</source>
+        <extracomment>The Quit button&apos;s description for a screen reader</extracomment>
+        <translation>退出程序</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Quit</source>
+        <extracomment>The Quit button&apos;s caption</extracomment>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Help</source>
+        <extracomment>The Help button&apos;s name for a screen reader</extracomment>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opens the pendulum&apos;s parameters and the experiment form in the web browser</source>
+        <extracomment>The Help button&apos;s description for a screen reader</extracomment>
+        <translation>在浏览器中打开摆的参数和实验记录表</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Help &gt;&gt;</source>
+        <extracomment>The Help button&apos;s caption</extracomment>
+        <translation>帮助 &gt;&gt;</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Timer (sec):</source>
+        <extracomment>The label before the stopwatch</extracomment>
+        <translation>计时（秒）：</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Stopwatch: %1 seconds. Not a measurement: press Reset.</source>
+        <extracomment>The stopwatch&apos;s name for a screen reader, after a run that gives no measurement</extracomment>
+        <translation>秒表：%1 秒。不是有效测量：请按“复位”。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stopwatch: %1 seconds</source>
+        <extracomment>The stopwatch&apos;s name for a screen reader</extracomment>
+        <translation>秒表：%1 秒</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Cylinder location:</source>
+        <extracomment>The label before the slider that moves the cylinders</extracomment>
+        <translation>圆柱体位置：</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Cylinder location in centimetres</source>
+        <extracomment>The slider&apos;s name for a screen reader</extracomment>
+        <translation>圆柱体位置（厘米）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Distance of the cylinders from the axle. The arrow keys move them by 1 cm, Page Up and Page Down by 5 cm, Home and End to the ends</source>
+        <extracomment>The slider&apos;s description for a screen reader</extracomment>
+        <translation>圆柱体到转轴的距离。方向键每次移动 1 厘米，Page Up 和 Page Down 每次移动 5 厘米，Home 和 End 移到两端</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Run stopped: the cylinders moved. Press Reset before the next measurement.</source>
+        <extracomment>Told by a screen reader when a cylinder move stops a run</extracomment>
+        <translation>测量已停止：圆柱体移动了。下一次测量前请按“复位”。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1cm</source>
+        <extracomment>The cylinders&apos; distance from the axle beside the slider, as &quot;16.67cm&quot;</extracomment>
+        <translation>%1 厘米</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Instuctions:</source>
+        <extracomment>The heading of the instructions box</extracomment>
+        <translation>实验步骤：</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>From the keyboard: Tab goes through the loads, the ruler, the buttons and the slider, Shift+Tab back. Space or Enter hangs a load from the shelf on the thread or takes the lowest one off, puts the ruler beside the thread, or presses a button. On the slider the arrow keys move the cylinders by 1 cm, Page Up and Page Down by 5 cm, Home and End to the ends.</source>
+        <extracomment>The instructions&apos; description for a screen reader</extracomment>
+        <translation>键盘操作：Tab 键依次经过砝码、米尺、按钮和滑块，Shift+Tab 反向。空格键或回车键把架子上的砝码挂到细线上或取下最下面的砝码，把米尺放到细线旁，或按下按钮。在滑块上，方向键把圆柱体移动 1 厘米，Page Up 和 Page Down 移动 5 厘米，Home 和 End 移到两端。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>1. Drag and hang 50g loads to the hook fixed bottom end of the thread. 
+
+2. Drag the wooden ruler to the appropriate location.
+
+3. Adjust moment of inertia of the pendulum by changing cylinder location
+
+4. Push the Start/Resume button and wait...
+
+5. Push the Stop button when load reaches desired position.
+
+6. Push the Reset button for the next experiment. Repeat from step 1.
+
+7. Push the Help&gt;&gt; button for the pendulum&apos;s parameters and experiment form.</source>
+        <extracomment>The instructions box: seven steps, each after an empty line</extracomment>
+        <translation>1. 把 50 克砝码拖到细线下端的挂钩上。
+
+2. 把木尺拖到合适的位置。
+
+3. 通过改变圆柱体的位置调节摆的转动惯量
+
+4. 按“开始”或“继续”按钮并等待……
+
+5. 砝码到达所需位置时按“停止”按钮。
+
+6. 按“复位”按钮进行下一次实验。从第 1 步重复。
+
+7. 按“帮助 &gt;&gt;”按钮查看摆的参数和实验记录表。</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>About the Software &gt;&gt;</source>
+        <extracomment>The About button&apos;s caption</extracomment>
+        <translation>关于本软件 &gt;&gt;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>About the Software</source>
+        <extracomment>The About button&apos;s name for a screen reader</extracomment>
+        <translation>关于本软件</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Rotating cross</source>
+        <extracomment>The cross&apos;s name for a screen reader</extracomment>
+        <translation>转动的十字架</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click within the sticks&apos; reach to move the cylinders to that distance from the axle</source>
+        <extracomment>The cross&apos;s description for a screen reader</extracomment>
+        <translation>在细杆所及范围内单击，把圆柱体移到离转轴相应的距离</translation>
+    </message>
+    <message>
+        <location line="+116"/>
+        <source>Wooden ruler, 170 cm, beside the loads, %1 cm at the upper load</source>
+        <extracomment>The ruler&apos;s name for a screen reader; %1 is its mark at the upper load, in centimetres</extracomment>
+        <translation>木尺，170 厘米，在砝码旁，上方砝码处读数 %1 厘米</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Wooden ruler, 170 cm, beside the loads</source>
+        <extracomment>The ruler&apos;s name for a screen reader</extracomment>
+        <translation>木尺，170 厘米，在砝码旁</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wooden ruler, 170 cm</source>
+        <extracomment>The ruler&apos;s name for a screen reader</extracomment>
+        <translation>木尺，170 厘米</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Drag it beside the loads to read how far they fall; Press, Space or Enter puts it there, left of the loads and as high as it goes</source>
+        <extracomment>The ruler&apos;s description for a screen reader</extracomment>
+        <translation>把它拖到砝码旁，读出砝码下落的距离；按下、空格键或回车键把它放到砝码左侧并尽量靠上</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Wooden Ruler (170cm)</source>
+        <extracomment>Printed along the ruler, bottom to top</extracomment>
+        <translation>木尺（170 厘米）</translation>
+    </message>
+    <message>
+        <location line="+111"/>
+        <source>Hook: the loads have fallen %1 cm. Not a measurement: press Reset.</source>
+        <extracomment>The hook&apos;s name for a screen reader, after a run that gives no measurement</extracomment>
+        <translation>挂钩：砝码下落了 %1 厘米。不是有效测量：请按“复位”。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hook: the loads have fallen %1 cm</source>
+        <extracomment>The hook&apos;s name for a screen reader</extracomment>
+        <translation>挂钩：砝码下落了 %1 厘米</translation>
+    </message>
+    <message>
+        <location line="+122"/>
+        <source>About</source>
+        <extracomment>The About window&apos;s title</extracomment>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The pendulum apparatus</source>
+        <extracomment>The About window&apos;s picture, for a screen reader</extracomment>
+        <translation>摆的实验装置</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>About Drenvik Pendulum</source>
+        <extracomment>The About window&apos;s text, for a screen reader</extracomment>
+        <translation>关于 Drenvik Pendulum</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source> Built on September 2020
+
+ Copyright (C) 2020 the Drenvik Pendulum authors</source>
+        <extracomment>The About window: when the program was built, an empty line, its copyright</extracomment>
+        <translation> 构建于 2020 年 9 月
+
+ 版权所有 (C) 2020 Drenvik Pendulum 作者</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>This software is provided AS IS, without warranty
+of any kind, including the warranty of design, 
+merchantability and fitness for a particular 
+purpose.</source>
+        <extracomment>The About window&apos;s disclaimer, in four lines</extracomment>
+        <translation>本软件按“原样”提供，
+不提供任何形式的担保，
+包括对设计、适销性和特定用途
+适用性的担保。</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Ok</source>
+        <extracomment>The About window&apos;s button that closes it</extracomment>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Closes the About window</source>
+        <extracomment>The About window&apos;s button&apos;s description for a screen reader</extracomment>
+        <translation>关闭“关于”窗口</translation>
+    </message>
+</context>
+</TS>
