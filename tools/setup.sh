@@ -42,7 +42,7 @@ if [ "${setup_for:-test}" != run ]; then
   packages+=(
     xvfb xauth x11-utils x11-xserver-utils xdotool imagemagick
     desktop-file-utils appstream clang-format tidy chromium poppler-utils man-db
-    libreoffice-calc-nogui
+    libreoffice-calc-nogui locales
     python3-pyatspi at-spi2-core dbus-x11
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox
   )
@@ -66,6 +66,24 @@ if ((${#missing[@]})); then
   running_as_root || sudo_cmd=(sudo)
   "${sudo_cmd[@]}" apt-get update
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# The classrooms' locales, which the suite starts the program in: a desktop
+# has its own generated, and Qt 6 says so on its output where it is missing.
+if [ "${setup_for:-test}" != run ]; then
+  wanted_locales=()
+  for locale in ar_EG de_DE en_US es_ES fr_FR nl_NL pl_PL pt_BR ru_RU uk_UA zh_CN; do
+    locale -a 2>/dev/null | grep -qix "$locale.utf8" || wanted_locales+=("$locale")
+  done
+  if ((${#wanted_locales[@]})); then
+    echo "Generating locales: ${wanted_locales[*]}"
+    sudo_cmd=()
+    running_as_root || sudo_cmd=(sudo)
+    for locale in "${wanted_locales[@]}"; do
+      echo "$locale.UTF-8 UTF-8" | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
+    done
+    "${sudo_cmd[@]}" locale-gen >/dev/null
+  fi
 fi
 
 # Without the test tools, the program alone.

@@ -73,7 +73,7 @@ class Program:
     """The program, started with a screen reader's interface turned on (or,
     with screen_reader_turns_it_on, left to the screen reader to turn on)."""
 
-    def __init__(self, path, screen_reader_turns_it_on=False):
+    def __init__(self, path, screen_reader_turns_it_on=False, language=None):
         self.opened = tempfile.NamedTemporaryFile(prefix="opened-", delete=False).name
         fake = tempfile.mkdtemp()
         with open(os.path.join(fake, "xdg-open"), "w") as script:
@@ -83,6 +83,11 @@ class Program:
                    PATH=fake + ":" + os.environ["PATH"])
         if screen_reader_turns_it_on:
             env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")
+        if language is not None:
+            # The desktop's language settings, and no others
+            for variable in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "LANG"):
+                env.pop(variable, None)
+            env.update(language)
         self.process = subprocess.Popen([path], cwd=os.path.dirname(path), env=env,
                                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         self.app = wait_for("the program on the accessibility bus", self.find_app)
