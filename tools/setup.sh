@@ -15,7 +15,8 @@ if [ -z "${DRENVIK_QT:-}" ]; then
 fi
 
 # What running the program needs: the toolkit to build it with, its QML
-# modules and its translation tools, the compiler, the X library the program
+# modules and its translation tools, gettext, AppStream's rules and po4a for
+# the desktop files' and the manual page's translations, the compiler, the X library the program
 # opens its display with, fonts for every language it speaks (DejaVu for the
 # Latin, Cyrillic and Arabic scripts, WenQuanYi for Chinese) and the graphics
 # driver. setup_for=run (tools/run.sh) stops there.
@@ -33,7 +34,7 @@ else
     qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   )
 fi
-packages+=(cmake g++ make libxcb1-dev libgl1-mesa-dri fonts-dejavu-core fonts-wqy-microhei)
+packages+=(cmake g++ make gettext appstream po4a libxcb1-dev libgl1-mesa-dri fonts-dejavu-core fonts-wqy-microhei)
 if [ "${setup_for:-test}" != run ]; then
   # What testing needs: a headless X server and its tools, the checks of the
   # code, the pages and the desktop files, a browser for the pages, the

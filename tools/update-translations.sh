@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Brings every catalogue (resources/translations/drenvik_<language>.ts) up to
-# the program's texts: new texts come in untranslated, texts the program no
-# longer has are dropped, the places they appear are written anew. Then
-# translate what is new, in Qt Linguist (linguist) or any editor.
+# Brings every catalogue up to the texts it translates: new texts come in
+# untranslated, texts that are gone are dropped, the places they appear are
+# written anew. Then translate what is new (Qt Linguist, linguist, for the
+# program's; any PO editor, or a text editor, for the others).
+#
+#   resources/translations/drenvik_<language>.ts   the program's texts
+#   packaging/po/<language>.po                     the desktop entry, AppStream
+#   packaging/man/<language>.po                    the manual page
 #
 #   tools/update-translations.sh [LANGUAGE...]   e.g. pl pt_BR; all by default
 set -euo pipefail
@@ -11,12 +15,30 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 lupdate=$(command -v /usr/lib/qt6/bin/lupdate /usr/lib/qt5/bin/lupdate | head -1)
 cd "$project_dir"
 if (($#)); then
-  catalogues=()
-  for language in "$@"; do catalogues+=("resources/translations/drenvik_$language.ts"); done
+  languages=("$@")
 else
-  catalogues=(resources/translations/drenvik_*.ts)
+  languages=()
+  for catalogue in resources/translations/drenvik_*.ts; do
+    language=$(basename "$catalogue" .ts)
+    languages+=("${language#drenvik_}")
+  done
 fi
-for catalogue in "${catalogues[@]}"; do
-  language=$(basename "$catalogue" .ts)
-  "$lupdate" -silent -no-obsolete -locations relative qml/mainc.qml -target-language "${language#drenvik_}" -ts "$catalogue"
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+xgettext --from-code=UTF-8 -L Desktop -k -kName -kGenericName -kComment -kKeywords \
+  -o "$scratch/desktop.pot" packaging/example.drenvik.Pendulum.desktop.in
+xgettext --from-code=UTF-8 -o "$scratch/metainfo.pot" packaging/example.drenvik.Pendulum.metainfo.xml.in
+msgcat -o "$scratch/packaging.pot" "$scratch/desktop.pot" "$scratch/metainfo.pot"
+
+for language in "${languages[@]}"; do
+  "$lupdate" -silent -no-obsolete -locations relative qml/mainc.qml -target-language "$language" \
+    -ts "resources/translations/drenvik_$language.ts"
+  [ -e "packaging/po/$language.po" ] || msginit --no-translator -l "$language" -i "$scratch/packaging.pot" -o "packaging/po/$language.po"
+  msgmerge --quiet --update --backup=none --no-wrap "packaging/po/$language.po" "$scratch/packaging.pot"
+  # The manual page is written in English; groff 1.22 breaks no line of Chinese
+  if [ "$language" != en ] && [ "$language" != zh_CN ]; then
+    po4a-updatepo -f man -M UTF-8 -m packaging/man/drenvik-pendulum.1 -p "packaging/man/$language.po" 2>/dev/null
+    rm -f "packaging/man/$language.po~"
+  fi
 done

@@ -224,7 +224,7 @@
         <translation>Położenie walców:</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+52"/>
         <source>Cylinder location in centimetres</source>
         <extracomment>The slider&apos;s name for a screen reader</extracomment>
         <translation>Położenie walców w centymetrach</translation>

@@ -31,7 +31,15 @@ usr/share/doc/drenvik-pendulum/worked-graph.svg
 usr/share/drenvik-pendulum/drenvik.ico
 usr/share/icons/hicolor/256x256/apps/$app_id.png
 usr/share/icons/hicolor/48x48/apps/$app_id.png
+usr/share/man/ar/man1/drenvik-pendulum.1.gz
+usr/share/man/de/man1/drenvik-pendulum.1.gz
+usr/share/man/es/man1/drenvik-pendulum.1.gz
+usr/share/man/fr/man1/drenvik-pendulum.1.gz
 usr/share/man/man1/drenvik-pendulum.1.gz
+usr/share/man/pl/man1/drenvik-pendulum.1.gz
+usr/share/man/pt_BR/man1/drenvik-pendulum.1.gz
+usr/share/man/ru/man1/drenvik-pendulum.1.gz
+usr/share/man/uk/man1/drenvik-pendulum.1.gz
 usr/share/metainfo/$app_id.metainfo.xml"
 installed=$(cd "$work/root" && find . -type f | sed 's|^\./||' | sort)
 [ "$installed" = "$expected" ] || fail "installed files differ:"$'\n'"$installed"
@@ -41,8 +49,15 @@ grep -qx "Path=/usr/share/drenvik-pendulum" "$work/root/usr/share/applications/$
   || fail "the desktop entry does not start the program in its data folder"
 grep -qx "StartupWMClass=drenvik-pendulum" "$work/root/usr/share/applications/$app_id.desktop" \
   || fail "a dock cannot match the window to the desktop entry"
-zcat "$work/root/usr/share/man/man1/drenvik-pendulum.1.gz" | man -l - >/dev/null 2>"$work/man.txt" \
-  && [ ! -s "$work/man.txt" ] || fail "the manual page does not format: $(cat "$work/man.txt")"
+for page in "$work"/root/usr/share/man/*/drenvik-pendulum.1.gz "$work"/root/usr/share/man/*/man1/drenvik-pendulum.1.gz; do
+  zcat "$page" | man -l - >/dev/null 2>"$work/man.txt" \
+    && [ ! -s "$work/man.txt" ] || fail "the manual page ${page#"$work/root"} does not format: $(cat "$work/man.txt")"
+done
+# The desktop entry and the metadata in the program's languages
+grep -qx "Comment\[pl\]=Symulowane ćwiczenie laboratoryjne z dynamiki ruchu obrotowego" \
+  "$work/root/usr/share/applications/$app_id.desktop" || fail "the desktop entry speaks no Polish"
+grep -q '<summary xml:lang="zh_CN">' "$work/root/usr/share/metainfo/$app_id.metainfo.xml" \
+  || fail "the metadata speaks no Chinese"
 
 # Help on a real program hands the desktop one address: a fake xdg-open,
 # first in the PATH, writes it down.

@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""Whether the gettext catalogues of the desktop entry, the AppStream
+metadata and the manual page are current, and name the program's languages.
+
+    check_po.py PO_DIR DESKTOP_TEMPLATE METAINFO_TEMPLATE LANGUAGE...
+    check_po.py --man PO_DIR PAGE LANGUAGE...
+
+Extracts the texts of the templates (xgettext) or of the page (po4a),
+merges each language's catalogue with them as msgmerge would, and fails
+where a text has no translation or only a fuzzy one, or where a catalogue
+holds a text the templates no longer have; for the desktop files, also
+where PO_DIR/LINGUAS is not the program's own languages (LANGUAGE...), or
+where the metadata's <languages> tells others. The manual page is written
+in English and has no English catalogue, nor a Chinese one: groff 1.22
+breaks no line of Chinese text.
+"""
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+from pathlib import Path
+
+
+def run(*command):
+    return subprocess.run(command, check=True, capture_output=True, text=True).stdout
+
+
+def main():
+    arguments = sys.argv[1:]
+    man = arguments[0] == "--man"
+    found = []
+    with tempfile.TemporaryDirectory() as scratch:
+        pot = str(Path(scratch) / "all.pot")
+        if man:
+            po_dir, page, *languages = arguments[1:]
+            linguas = [language for language in languages if language not in ("en", "zh_CN")]
+            run("po4a-updatepo", "-f", "man", "-M", "UTF-8", "-m", page, "-p", pot)
+        else:
+            po_dir, desktop, metainfo, *languages = arguments
+            linguas = (Path(po_dir) / "LINGUAS").read_text().split()
+            if sorted(linguas) != sorted(languages):
+                found.append("LINGUAS lists %s, the program speaks %s" % (sorted(linguas), sorted(languages)))
+            told = [lang.text for lang in ET.parse(metainfo).getroot().iter("lang")]
+            if sorted(told) != sorted(languages):
+                found.append("the metadata's <languages> tell %s, the program speaks %s"
+                             % (sorted(told), sorted(languages)))
+            desktop_pot, metainfo_pot = (str(Path(scratch) / n) for n in ("d.pot", "m.pot"))
+            run("xgettext", "--from-code=UTF-8", "-L", "Desktop", "-k", "-kName", "-kGenericName",
+                "-kComment", "-kKeywords", "-o", desktop_pot, desktop)
+            run("xgettext", "--from-code=UTF-8", "-o", metainfo_pot, metainfo)
+            run("msgcat", "-o", pot, desktop_pot, metainfo_pot)
+        po_dir = Path(po_dir)
+        for language in linguas:
+            merged = str(Path(scratch) / (language + ".po"))
+            run("msgmerge", "--quiet", "--no-fuzzy-matching", "-o", merged, str(po_dir / (language + ".po")), pot)
+            for kind, option in (("not translated", "--untranslated"), ("fuzzy", "--only-fuzzy"),
+                                 ("no longer in the templates", "--only-obsolete")):
+                lines = [line.removeprefix("#~ ") for line in run("msgattrib", option, "--no-wrap", merged).splitlines()]
+                entries = [line[len("msgid "):] for line in lines if line.startswith("msgid ") and line != 'msgid ""']
+                found += ["%s.po: %s: %s" % (language, kind, entry) for entry in entries]
+    for problem in found:
+        print(problem)
+    print("every catalogue current" if not found else "merge with msgmerge, then translate")
+    return 1 if found else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
