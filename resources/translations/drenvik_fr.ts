@@ -148,7 +148,7 @@
         <location line="+18"/>
         <source>No load hangs on the hook: the stopwatch counts, but nothing will turn or fall.</source>
         <extracomment>Told by a screen reader when Start is pressed with nothing on the hook</extracomment>
-        <translation>Aucune masse n’est accrochée : le chronomètre tourne, mais rien ne tournera ni ne descendra.</translation>
+        <translation>Aucune masse n’est accrochée au crochet : le chronomètre tourne, mais rien ne tournera ni ne descendra.</translation>
     </message>
     <message>
         <location line="+16"/>

@@ -67,7 +67,7 @@
         <location line="+3"/>
         <source>The hanging load changed during this run. Press Reset before the next measurement.</source>
         <extracomment>Shown in the warning box, and told, after a run whose hanging mass changed</extracomment>
-        <translation>Zawieszona masa zmieniła się podczas tego pomiaru. Przed następnym pomiarem naciśnij Zeruj.</translation>
+        <translation>Zawieszony ciężar zmienił się podczas tego pomiaru. Przed następnym pomiarem naciśnij Zeruj.</translation>
     </message>
     <message>
         <location line="+7"/>

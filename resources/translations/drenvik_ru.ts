@@ -67,7 +67,7 @@
         <location line="+3"/>
         <source>The hanging load changed during this run. Press Reset before the next measurement.</source>
         <extracomment>Shown in the warning box, and told, after a run whose hanging mass changed</extracomment>
-        <translation>Подвешенная масса изменилась во время опыта. Перед следующим измерением нажмите «Сброс».</translation>
+        <translation>Подвешенный груз изменился во время опыта. Перед следующим измерением нажмите «Сброс».</translation>
     </message>
     <message>
         <location line="+7"/>

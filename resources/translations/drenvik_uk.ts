@@ -67,7 +67,7 @@
         <location line="+3"/>
         <source>The hanging load changed during this run. Press Reset before the next measurement.</source>
         <extracomment>Shown in the warning box, and told, after a run whose hanging mass changed</extracomment>
-        <translation>Підвішена маса змінилася під час досліду. Перед наступним вимірюванням натисніть «Скинути».</translation>
+        <translation>Підвішений тягар змінився під час досліду. Перед наступним вимірюванням натисніть «Скинути».</translation>
     </message>
     <message>
         <location line="+7"/>

@@ -67,7 +67,7 @@
         <location line="+3"/>
         <source>The hanging load changed during this run. Press Reset before the next measurement.</source>
         <extracomment>Shown in the warning box, and told, after a run whose hanging mass changed</extracomment>
-        <translation>本次测量中悬挂的质量发生了变化。下一次测量前请按“复位”。</translation>
+        <translation>本次测量中悬挂的砝码发生了变化。下一次测量前请按“复位”。</translation>
     </message>
     <message>
         <location line="+7"/>

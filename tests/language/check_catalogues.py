@@ -6,7 +6,10 @@
 Runs lupdate over the document into a copy of each catalogue, as a
 translator's update would, and fails where a text has no translation (or
 lacks one of its plural forms), where a catalogue still holds a text the
-program no longer has, or where a translation drops or adds an argument.
+program no longer has, or where a translation drops or adds an argument;
+and where a translation leaves the glossary beside its catalogue
+(glossary_<language>.md): a text with one of its English words whose
+translation has none of that word's forms.
 Where the texts only moved in the document, the copy differs in its line
 numbers alone, and that passes: tools/update-translations.sh writes them.
 """
@@ -47,11 +50,38 @@ def problems(lupdate, document, catalogue):
     return found
 
 
+def glossary(catalogue):
+    """The glossary's rows: an English pattern and the forms of its term."""
+    path = catalogue.with_name(catalogue.name.replace("drenvik_", "glossary_").replace(".ts", ".md"))
+    if not path.exists():
+        return []
+    rows = []
+    for line in path.read_text().splitlines():
+        cells = line.split(" | ")
+        if line.startswith("| `") and len(cells) == 3:
+            english = re.search(r"`([^`]+)`", cells[0]).group(1)
+            rows.append((re.compile(english), re.findall(r"`([^`]+)`", cells[2])))
+    return rows
+
+
+def off_glossary(catalogue):
+    found = []
+    rows = glossary(catalogue)
+    for message in ET.parse(catalogue).iter("message"):
+        source = message.findtext("source")
+        translation = message.find("translation")
+        forms = [form.text or "" for form in translation.findall("numerusform")] or [translation.text or ""]
+        for english, terms in rows:
+            if english.search(source) and not all(any(t.lower() in f.lower() for t in terms) for f in forms):
+                found.append("%r: no %s in %r" % (source[:60], " or ".join(terms), forms[0][:60]))
+    return found
+
+
 def main():
     lupdate, document, *catalogues = sys.argv[1:]
     failed = False
     for catalogue in map(Path, catalogues):
-        for problem in problems(lupdate, document, catalogue):
+        for problem in problems(lupdate, document, catalogue) + off_glossary(catalogue):
             print(f"{catalogue.name}: {problem}")
             failed = True
     print("every catalogue current" if not failed else "run tools/update-translations.sh, then translate")
