@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QTranslator>
 #include <QUrl>
 #include <QWindow>
 
@@ -21,9 +20,9 @@ int main(int argc, char *argv[])
     const double shrink = drenvik::takeShrinkingScale();
     drenvik::prepareApplication();
     QGuiApplication app(argc, argv);
+    drenvik::Translators translators;
+    drenvik::useDesktopLanguage(translators);
     drenvik::installAccessibility();
-    QTranslator translator;
-    drenvik::useDesktopLanguage(translator);
     QGuiApplication::setWindowIcon(
         drenvik::windowIcon(QDir::currentPath() + QStringLiteral("/drenvik.ico")));
 

@@ -26,8 +26,10 @@ namespace drenvik {
 //
 // Under Qt 6 the controls in Qt Quick Controls' Basic style, the look of Qt
 // 5's default style, which the program was drawn in; and a UTF-8 locale where
-// the desktop gives none (as one started from a menu without LANG), which Qt 6
-// would otherwise pick by itself and say so on the program's output.
+// the desktop gives none (one started from a menu without LANG) or only the
+// plain C or POSIX one (LANG=C), which Qt 6 would otherwise pick by itself
+// and say so on the program's output. Its texts and numbers stay the C
+// locale's.
 //
 // Qt Quick's software renderer, unless QT_QUICK_BACKEND names another: it
 // draws only what changes, where the OpenGL renderer draws the whole window at
@@ -46,9 +48,19 @@ inline void prepareApplication()
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
 #else
     QQuickStyle::setStyle(QStringLiteral("Basic"));
-    if (qEnvironmentVariableIsEmpty("LC_ALL") && qEnvironmentVariableIsEmpty("LC_CTYPE") &&
-        qEnvironmentVariableIsEmpty("LANG"))
-        qputenv("LC_CTYPE", "C.UTF-8");
+    // The variable that sets the characters' encoding, as the C library reads
+    // them: LC_ALL, else LC_CTYPE, else LANG
+    const char *encodingVariable = "LC_CTYPE";
+    QByteArray encodingLocale;
+    for (const char *variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        encodingLocale = qgetenv(variable);
+        if (!encodingLocale.isEmpty()) {
+            encodingVariable = variable;
+            break;
+        }
+    }
+    if (encodingLocale.isEmpty() || encodingLocale == "C" || encodingLocale == "POSIX")
+        qputenv(qstrcmp(encodingVariable, "LC_ALL") == 0 ? "LC_ALL" : "LC_CTYPE", "C.UTF-8");
 #endif
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);

@@ -2,7 +2,6 @@
 
 #include "document.h"
 #include "labsheet.h"
-#include "language.h"
 
 #include <QCursor>
 #include <QDesktopServices>
@@ -55,8 +54,9 @@ bool Pendulum::open(const std::function<void()> &atLoad)
                          for (const QQmlError &error : errors)
                              m_problems << error.toString();
                      });
-    QCoreApplication::removeTranslator(&m_translator);
-    drenvik::useLanguage(m_translator, m_locale);
+    QCoreApplication::removeTranslator(&m_translators.program);
+    QCoreApplication::removeTranslator(&m_translators.toolkit);
+    drenvik::useLanguage(m_translators, m_locale);
     // As the host loads it, for the program built here.
     m_root = drenvik::loadDocument(*m_engine, QStringLiteral(DRENVIK_BUILD_DIR), m_pageLauncher);
     if (!m_root)

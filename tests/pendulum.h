@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accessibility.h"
+#include "language.h"
 #include "leaks.h"
 #include "startup.h"
 
@@ -13,7 +14,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStringList>
-#include <QTranslator>
 #include <QVariant>
 #include <QtTest>
 #include <functional>
@@ -131,7 +131,7 @@ class Pendulum
     QPointF m_lastPointer;
     QString m_pageLauncher;
     QLocale m_locale = QLocale::c();
-    QTranslator m_translator;
+    drenvik::Translators m_translators;
 };
 
 // Takes the https and file addresses the program hands to the desktop, so

@@ -15,7 +15,7 @@ if [ -z "${DRENVIK_QT:-}" ]; then
 fi
 
 # What running the program needs: the toolkit to build it with, its QML
-# modules and its translation tools, gettext, AppStream's rules and po4a for
+# modules, its translation tools and its own catalogues, gettext, AppStream's rules and po4a for
 # the desktop files' and the manual page's translations, the compiler, the X library the program
 # opens its display with, fonts for every language it speaks (DejaVu for the
 # Latin, Cyrillic and Arabic scripts, WenQuanYi for Chinese) and the graphics
@@ -25,13 +25,14 @@ if [ "$DRENVIK_QT" = 5 ]; then
     qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev qtdeclarative5-dev-tools
     qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls2
     qml-module-qtquick-layouts qml-module-qtquick-templates2 qttools5-dev qttools5-dev-tools
+    qttranslations5-l10n
   )
 else
   packages=(
     qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
     qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-controls
     qml6-module-qtquick-layouts qml6-module-qtquick-templates qml6-module-qtqml-workerscript
-    qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+    qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   )
 fi
 packages+=(cmake g++ make gettext appstream po4a libxcb1-dev libgl1-mesa-dri fonts-dejavu-core fonts-wqy-microhei)

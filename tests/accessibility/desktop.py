@@ -2,10 +2,14 @@
 pumped, walking the program's tree, its objects' actions, states and extents,
 and the program started as a student starts it, with the desktop's opener
 replaced by one that writes down what it was asked to open."""
+import gettext
+import locale
 import os
 import subprocess
 import tempfile
 import time
+import xml.etree.ElementTree as ET
+from pathlib import Path
 
 import pyatspi
 from gi.repository import Atspi, GLib
@@ -124,3 +128,51 @@ class Program:
     def addresses(self):
         with open(self.opened) as log:
             return log.read().split()
+
+
+class Words:
+    """What the program says in a language: each English text as the
+    language's catalogue (CATALOGUE_DIR/drenvik_<language>.ts) translates
+    it, its arguments filled in, and numbers in the language's format, as
+    the system's own locale data writes them; for no language, the English
+    as it is written."""
+
+    def __init__(self, directory=None, language=None, locale_name=None):
+        self.messages = {}
+        self.decimal = "."
+        if language is not None:
+            for message in ET.parse(Path(directory) / ("drenvik_%s.ts" % language)).iter("message"):
+                translation = message.find("translation")
+                forms = translation.findall("numerusform")
+                self.messages[message.findtext("source")] = (forms[0] if forms else translation).text
+        if locale_name is not None:
+            saved = locale.setlocale(locale.LC_NUMERIC)
+            locale.setlocale(locale.LC_NUMERIC, locale_name)
+            self.decimal = locale.localeconv()["decimal_point"]
+            locale.setlocale(locale.LC_NUMERIC, saved)
+
+    def __call__(self, source, *arguments):
+        text = self.messages.get(source, source)
+        for n, argument in enumerate(arguments, 1):
+            text = text.replace("%%%d" % n, argument)
+        return text
+
+    def counted(self, source, n):
+        """A text with a count (%Ln), for a count whose plural form is the
+        catalogue's first."""
+        return self(source).replace("%Ln", str(n))
+
+    def number(self, written):
+        """A number the program writes, such as "4.2", as the language does."""
+        return written.replace(".", self.decimal)
+
+    def part(self, source):
+        """The text up to its first argument: what is said first."""
+        return self(source).split("%1")[0].strip()
+
+
+def screen_reader_words(domain, language):
+    """A catalogue of what the screen reader says in its own words: its key
+    names ("orca"), the roles it names ("at-spi2-core"); English for none."""
+    return gettext.translation(domain, localedir="/usr/share/locale",
+                               languages=[language] if language else [], fallback=True).gettext

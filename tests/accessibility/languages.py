@@ -13,10 +13,8 @@ the fall told in the locale's numbers.
 """
 import re
 import sys
-import xml.etree.ElementTree as ET
-from pathlib import Path
 
-from desktop import BUTTON, Failure, Program, do, states, wait_for, walk
+from desktop import BUTTON, Failure, Program, Words, do, states, wait_for, walk
 
 # (settings, the catalogue they choose or None, the decimal separator, a run)
 CASES = [
@@ -45,18 +43,6 @@ CASES = [
 ARGUMENTS = re.compile(r"%L?(?:[0-9]+|n)|\n")
 
 
-def catalogue(directory, language):
-    """The catalogue's English sources and their (first) translations."""
-    if language is None:
-        return {}
-    messages = {}
-    for message in ET.parse(Path(directory) / ("drenvik_%s.ts" % language)).iter("message"):
-        translation = message.find("translation")
-        forms = translation.findall("numerusform")
-        messages[message.findtext("source")] = (forms[0] if forms else translation).text
-    return messages
-
-
 def english_left(name, messages):
     """The English pieces of a translated text that a name still holds."""
     left = []
@@ -69,13 +55,18 @@ def english_left(name, messages):
 
 
 def check(program, directory, settings, language, separator, run):
-    messages = catalogue(directory, language)
-    say = lambda source: messages.get(source, source)
+    say = Words(directory, language)
+    messages = say.messages
     p = Program(program, language=settings)
     try:
         heading = say("Instuctions:")
         p.get(heading, "label")
         start = p.get(say("Start").strip(), BUTTON)
+        # The toolkit's own words in the same language: the role a screen
+        # reader says after the name
+        role = start.getLocalizedRoleName()
+        if language not in (None, "en") and role == "push button":
+            raise Failure("the Start button's role is told in English")
         for caption in ("Reset", "Quit", "Timer (sec):", "Cylinder location:"):
             p.get(say(caption).strip())
         wrong = []

@@ -13,7 +13,13 @@ About window in the three ways, opens Help with no browser, with one that
 fails and with one that opens the page, and quits. It fails on any error the screen reader logs for the program's
 events, and on anything the program prints.
 
-    orca_experiment.py PROGRAM      (in a session of its own: session.sh --orca)
+In the session's language: with a LANGUAGE and the folder of the program's
+catalogues, the session, the screen reader and the program speak that
+language (the test gives them its LANG), and every phrase listened for is
+the catalogue's, with the numbers in that language's format.
+
+    orca_experiment.py PROGRAM [LANGUAGE CATALOGUE_DIR]
+        (in a session of its own: session.sh --orca)
 """
 import os
 import re
@@ -22,7 +28,7 @@ import sys
 import tempfile
 import time
 
-from desktop import BUTTON, PATIENCE, Failure, Program, pump, wait_for
+from desktop import BUTTON, PATIENCE, Failure, Program, Words, pump, screen_reader_words, wait_for
 
 
 class ScreenReader:
@@ -115,10 +121,17 @@ def key(name):
     subprocess.run(["xdotool", "key", name], check=True)
 
 
+# The names later Orcas give the keys that move the keyboard, and the names
+# of the roles it says after a control's name, in the session's language
+# (main() sets them)
+KEY_NAMES = ("tab", "shift")
+ROLE = screen_reader_words("at-spi2-core", None)
+
+
 def is_echo(utterance):
     """Whether Orca said a key's name: Debian 12's Orca ends it with a space,
     later ones say the name alone ("tab"; for Shift+Tab "left shift")."""
-    return utterance.endswith(" ") or utterance.split(" ")[-1] in ("tab", "shift")
+    return utterance.endswith(" ") or utterance.split(" ")[-1] in KEY_NAMES
 
 
 def after_echo(heard):
@@ -147,116 +160,137 @@ class Student:
         raise Failure("Tab never reached %r" % phrase)
 
 
-def experiment(reader, p):
+def experiment(reader, p, w):
     s = Student(reader, p)
+    n = w.number
     # The program's name and where the keyboard is when the window opens,
-    # before the first Tab.
-    reader.listen("Drenvik Pendulum experiment")
+    # before the first Tab; then the roles as the toolkit names them in the
+    # session's language, which the screen reader says after a name.
+    reader.listen(w("Drenvik Pendulum experiment"))
     reader.watch_errors()
+    button, image, slider, notification = (ROLE(role) for role in (BUTTON, "image", "slider", "notification"))
+    # The slider's value as the screen reader says it: some say its number
+    # as they write numbers, some its text as the program does
+    def says_value(heard, written):
+        spoken = " ".join(heard)
+        return written in spoken or n(written) in spoken
+
+    def press_value(name, written, *phrases):
+        heard = s.press(name, *phrases)
+        if not says_value(heard, written):
+            heard += reader.listen(until=lambda more: says_value(more, written))
+    on_shelf = w("50 g load, on the shelf")
+    hanging = lambda place: w.counted("50 g load, hanging, %Ln from the hook", place)
+    start, stop, resume = w("Start"), w("Stop ").strip(), w("Resume")
+    reset = w("Reset")
+    ready = w("Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at "
+              "the start.", n("0.0"))
+    stopped_at = w.part("Stopped at %1 seconds; the loads have fallen %2 cm.")
+    result = w("Stopped at %1 seconds; the loads have fallen %2 cm. The ruler reads %3 cm at the upper load.",
+               n("4.2"), n("101.3"), "124")
 
     # Two loads from the shelf onto the hook, each confirmed.
-    s.press("Tab", "50 g load, on the shelf " + BUTTON)
-    s.press("space", "50 g load, hanging, 1 from the hook")
-    s.press("Tab", "50 g load, on the shelf " + BUTTON)
-    s.press("space", "50 g load, hanging, 2 from the hook")
+    s.press("Tab", on_shelf + " " + button)
+    s.press("space", hanging(1))
+    s.press("Tab", on_shelf + " " + button)
+    s.press("space", hanging(2))
 
     # The ruler beside the loads.
-    s.tab_to("Wooden ruler, 170 cm image")
-    s.press("space", "Wooden ruler, 170 cm, beside the loads")
+    s.tab_to(w("Wooden ruler, 170 cm") + " " + image)
+    s.press("space", w("Wooden ruler, 170 cm, beside the loads"))
 
     # The run, heard to its end without asking; the keyboard goes on to Reset.
-    s.press("Tab", "Start " + BUTTON)
+    s.press("Tab", start + " " + button)
     started = time.time()
-    s.press("space", "Stop")
-    result = ("Stopped at 4.2 seconds; the loads have fallen 101.3 cm. "
-              "The ruler reads 124 cm at the upper load.")
-    during = reader.listen(result, "Reset " + BUTTON)
+    s.press("space", stop)
+    during = reader.listen(result, reset + " " + button)
+    turns = w("Turns the cross back and clears the stopwatch for the next experiment")
     chatter = [u for u in during
-               if not any(x in u for x in ("notification", "Reset " + BUTTON, "Turns the cross", result))]
+               if not any(x in u for x in (notification, reset + " " + button, turns, result))]
     # At most about one utterance a simulated second (the run lasts 4.25).
     if len(chatter) > 5:
         raise Failure("the run said too much: %r" % during)
     # The result first and whole, then where the keyboard went.
     spoken = " ".join(during)
-    if spoken.find(result) > spoken.find("Reset " + BUTTON):
+    if spoken.find(result) > spoken.find(reset + " " + button):
         raise Failure("the keyboard's new place was said before the result: %r" % during)
     print("run heard: %r, %.1f s after Start" % (during, time.time() - started))
     # F1 says it again.
     s.press("F1", result)
 
     # Reset, heard with the ruler's mark; the second run, heard.
-    s.press("space", "Ready for the next run", "The ruler reads 22 cm at the upper load.")
-    s.press("shift+Tab", "Resume " + BUTTON)
-    s.press("space", "Stop")
+    s.press("space", w("Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back "
+                       "at the start. The ruler reads %2 cm at the upper load.", n("0.0"), "22"))
+    s.press("shift+Tab", resume + " " + button)
+    s.press("space", stop)
     # A key pressed while the result is being said cuts the speech short;
     # F1 brings it back whole.
-    reader.listen(until=lambda heard: any("Stopped at" in u for u in heard))
+    reader.listen(until=lambda heard: any(stopped_at in u for u in heard))
     key("shift")
     reader.listen(until=lambda heard: any(is_echo(u) for u in heard))
     s.press("F1", result)
-    s.tab_to("Reset " + BUTTON)
-    s.press("space", "Ready for the next run")
+    s.tab_to(reset + " " + button)
+    s.press("space", ready)
 
     # The loads off again, the lowest first, each confirmed.
-    s.tab_to("50 g load, hanging, 2 from the hook", backwards=True)
-    s.press("space", "50 g load, on the shelf")
-    s.press("shift+Tab", "50 g load, hanging, 1 from the hook")
+    s.tab_to(hanging(2), backwards=True)
+    s.press("space", on_shelf)
+    s.press("shift+Tab", hanging(1))
     # It is locked until the next housekeeping tick, as a dragged one is.
-    wait_for("the last load free", lambda: p.find("50 g load, hanging, 1", BUTTON))
-    s.press("space", "50 g load, on the shelf")
+    wait_for("the last load free", lambda: p.find(hanging(1), BUTTON))
+    s.press("space", on_shelf)
 
     # Start with nothing on the hook: told that nothing will move. A load
     # hung during the run: the run is told as no measurement.
-    s.tab_to("Resume " + BUTTON)
-    s.press("space", "Stop", "No load hangs on the hook")
-    s.press("shift+Tab", "Wooden ruler")
-    s.press("shift+Tab", "50 g load, on the shelf " + BUTTON)
-    s.press("space", "50 g load, hanging, 1 from the hook")
-    reader.listen("Stopped at", "The hanging load changed during this run. Press Reset before the next measurement.")
-    s.tab_to("Reset " + BUTTON)
-    s.press("space", "Ready for the next run")
+    s.tab_to(resume + " " + button)
+    s.press("space", stop, w("No load hangs on the hook: the stopwatch counts, but nothing will turn or fall."))
+    s.press("shift+Tab", w("Wooden ruler, 170 cm"))
+    s.press("shift+Tab", on_shelf + " " + button)
+    s.press("space", hanging(1))
+    reader.listen(stopped_at, w("The hanging load changed during this run. Press Reset before the next measurement."))
+    s.tab_to(reset + " " + button)
+    s.press("space", ready)
 
     # The cylinders moved during a run: told as a halt; Start again without
     # Reset: the run is told as not started from rest.
-    s.press("shift+Tab", "Resume " + BUTTON)
-    s.press("space", "Stop")
-    s.tab_to("Cylinder location in centimetres slider")
-    s.press("Left", "15.67", "Run stopped: the cylinders moved. Press Reset before the next measurement.")
-    s.press("Right", "16.67")
-    s.tab_to("Start " + BUTTON, backwards=True)
-    s.press("space", "Stop")
-    reader.listen("Stopped at", "This run did not start from rest: the cylinders moved without Reset.",
-                  "Reset " + BUTTON)
-    s.press("space", "Ready for the next run")
+    s.press("shift+Tab", resume + " " + button)
+    s.press("space", stop)
+    s.tab_to(w("Cylinder location in centimetres") + " " + slider)
+    press_value("Left", "15.67", w("Run stopped: the cylinders moved. Press Reset before the next measurement."))
+    press_value("Right", "16.67")
+    s.tab_to(start + " " + button, backwards=True)
+    s.press("space", stop)
+    reader.listen(stopped_at, w("This run did not start from rest: the cylinders moved without Reset. Press Reset "
+                                "before the next measurement."), reset + " " + button)
+    s.press("space", ready)
     # The load off again.
-    s.tab_to("50 g load, hanging, 1 from the hook", backwards=True)
-    wait_for("the last load free", lambda: p.find("50 g load, hanging, 1", BUTTON))
-    s.press("space", "50 g load, on the shelf")
+    s.tab_to(hanging(1), backwards=True)
+    wait_for("the last load free", lambda: p.find(hanging(1), BUTTON))
+    s.press("space", on_shelf)
 
     # The cylinders: to the ends, by a centimetre and by five.
-    s.tab_to("Cylinder location in centimetres slider 16.67")
-    s.press("Right", "17.67")
-    s.press("Home", "7.00")
-    s.press("Right", "8.00")
-    s.press("End", "29.00")
-    s.press("Page_Down", "24.00")
-    s.press("Left", "23.00")
-    s.press("Page_Up", "28.00")
+    s.tab_to(w("Cylinder location in centimetres") + " " + slider)
+    for name, written in (("Right", "17.67"), ("Home", "7.00"), ("Right", "8.00"), ("End", "29.00"),
+                          ("Page_Down", "24.00"), ("Left", "23.00"), ("Page_Up", "28.00")):
+        press_value(name, written)
 
     # About: read as it opens; Escape, Enter and Space close it, and the
     # keyboard is back on the About button.
-    s.press("Tab", "About the Software " + BUTTON)
+    about = w("About the Software") + " " + button
+    s.press("Tab", about)
     for opening, closing in (("space", "Escape"), ("Return", "Return"), ("space", "space")):
-        s.press(opening, "About Drenvik Pendulum dialog Drenvik Pendulum 1.1",
-                "This software is provided AS IS", "Ok " + BUTTON)
-        s.press(closing, "About the Software " + BUTTON)
+        s.press(opening, w("About Drenvik Pendulum"), "Drenvik Pendulum 1.1",
+                w("This software is provided AS IS, without warranty\nof any kind, including the warranty of "
+                  "design, \nmerchantability and fitness for a particular \npurpose.").split("\n")[0],
+                w("Ok") + " " + button)
+        s.press(closing, about)
 
     # Help with no browser, and with one that fails to start: the window
     # says where the sheet is; then Help opens the lab sheet in the browser.
-    s.tab_to("Help " + BUTTON)
+    s.tab_to(w("Help") + " " + button)
     for status in (3, 1):
         p.opener_ends(status)
-        s.press("space", "The web browser could not open the lab sheet. It is on this computer at")
+        s.press("space", w.part("The web browser could not open the lab sheet. It is on this computer at %1"))
     p.opener_ends(0)
     key("space")
     wait_for("the lab sheet opened", lambda: p.addresses())
@@ -265,7 +299,7 @@ def experiment(reader, p):
         raise Failure("Help opened %s" % sheet)
 
     # Quit.
-    s.tab_to("Quit " + BUTTON)
+    s.tab_to(w("Quit") + " " + button)
     key("space")
     status = p.process.wait(PATIENCE)
     printed = p.process.stdout.read().decode()
@@ -278,10 +312,20 @@ def experiment(reader, p):
 
 
 def main():
+    global KEY_NAMES, ROLE
+    program, *language = sys.argv[1:]
+    if language:
+        language, catalogues = language
+        words = Words(catalogues, language, os.environ["LANG"])
+        orca = screen_reader_words("orca", language)
+        KEY_NAMES = (orca("tab"), orca("left shift").split(" ")[-1], orca("shift"))
+        ROLE = screen_reader_words("at-spi2-core", language)
+    else:
+        words = Words()
     reader = ScreenReader(os.environ["ORCA_LOG"])
-    p = ProgramWithOpener(sys.argv[1])
+    p = ProgramWithOpener(program)
     try:
-        experiment(reader, p)
+        experiment(reader, p, words)
     except Failure as failure:
         p.process.kill()
         print("FAIL: %s\nthe program printed: %s" % (failure, p.process.communicate()[0].decode()),

@@ -106,7 +106,7 @@ ASOUND
     >"$work/orca.out" 2>&1 &
   pids+=($!)
   await "the screen reader" "$work/orca.out" \
-    grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$ORCA_LOG"
+    grep -q "SPEECH OUTPUT: '" "$ORCA_LOG"
 fi
 
 status=0

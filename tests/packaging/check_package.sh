@@ -56,7 +56,9 @@ done
 # The desktop entry and the metadata in the program's languages
 grep -qx "Comment\[pl\]=Symulowane ćwiczenie laboratoryjne z dynamiki ruchu obrotowego" \
   "$work/root/usr/share/applications/$app_id.desktop" || fail "the desktop entry speaks no Polish"
-grep -q '<summary xml:lang="zh_CN">' "$work/root/usr/share/metainfo/$app_id.metainfo.xml" \
+# (msgfmt writes the language as the locale does or, from gettext 0.22, as
+# BCP 47 does)
+grep -Eq '<summary xml:lang="zh[-_](Hans-)?CN">' "$work/root/usr/share/metainfo/$app_id.metainfo.xml" \
   || fail "the metadata speaks no Chinese"
 
 # Help on a real program hands the desktop one address: a fake xdg-open,
