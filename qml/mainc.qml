@@ -1066,7 +1066,6 @@ ApplicationWindow {
                     onValueChanged: {
                         var wasRunning = mainTimer.running
                         halt()
-                        pendulum.cylX = value
                         pendulum.requestPaint()
                         clearStopwatch()
                         // The cross goes on from its angle and speed: the
@@ -1175,7 +1174,9 @@ ApplicationWindow {
         Canvas {
             id: pendulum
 
-            property int cylX: 50
+            // Where the cylinders sit, in whole pixels from the axle: the
+            // slider's place, which a click on the cross moves too
+            property int cylX: cylinderposition.value
             // Whether the canvas has painted itself yet
             property bool shown: false
 
@@ -1257,8 +1258,7 @@ ApplicationWindow {
                     var d = Math.sqrt(Math.pow(mouseX - pendulum.width / 2, 2)
                                       + Math.pow(mouseY - pendulum.height / 2, 2))
                     if (d > root.pulleyRadius && d < root.pulleyRadius + root.stickLength - root.cylLength) {
-                        pendulum.cylX = d
-                        cylinderposition.setValue(pendulum.cylX)
+                        cylinderposition.setValue(Math.floor(d))
                     }
                     pendulum.requestPaint()
                 }
