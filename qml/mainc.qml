@@ -47,6 +47,14 @@ ApplicationWindow {
     property real runMass: 0
     property bool runMassChanged: false
     readonly property bool runSpoilt: !runFromRest || runMassChanged
+    // How the desktop's locale writes numbers, read once
+    readonly property QtObject numberFormat: QtObject {
+        readonly property var locale: Qt.locale()
+        readonly property string decimalPoint: locale.decimalPoint
+        readonly property string negativeSign: locale.negativeSign
+        readonly property int zero: locale.zeroDigit.charCodeAt(0)
+        readonly property bool asWritten: decimalPoint === "." && negativeSign === "-" && zero === 48
+    }
     // Where the lab sheet could be found when the browser could not open it
     property string helpFailure: ""
     // The control the keyboard was last on, where Tab goes on from when the
@@ -418,16 +426,19 @@ ApplicationWindow {
 
     // A value to a fixed number of decimals, rounded as the program always
     // has (JavaScript's toFixed), in the desktop's decimal separator and
-    // digits: "4.2" under C and in English, "4,2" in Polish
+    // digits: "4.2" under C and in English, "4,2" in Polish. The stopwatch
+    // asks at every tick: where the locale writes numbers as toFixed does,
+    // that is all it costs.
     function localNumber(value, decimals) {
-        var locale = Qt.locale()
-        var zero = locale.zeroDigit.charCodeAt(0)
-        return value.toFixed(decimals).replace(/[0-9.-]/g, function (c) {
+        var written = value.toFixed(decimals)
+        if (numberFormat.asWritten)
+            return written
+        return written.replace(/[0-9.-]/g, function (c) {
             if (c === ".")
-                return locale.decimalPoint
+                return numberFormat.decimalPoint
             if (c === "-")
-                return locale.negativeSign
-            return String.fromCharCode(zero + c.charCodeAt(0) - 48)
+                return numberFormat.negativeSign
+            return String.fromCharCode(numberFormat.zero + c.charCodeAt(0) - 48)
         })
     }
 
