@@ -182,6 +182,37 @@ double floorRunCpu(int ticks)
     return spent / (ticks * 0.05);
 }
 
+// One tick of the animating floor's clock, loaded in this process as the
+// program's document is, emitted in a loop as the program's is below: the
+// microseconds each of its handler's runs takes.
+std::vector<double> floorTickMicros(int batches, int batch)
+{
+    QQmlApplicationEngine engine;
+    engine.load(QUrl(QStringLiteral("qrc:/floor-run/mainc.qml")));
+    if (engine.rootObjects().isEmpty())
+        return {};
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    if (!QTest::qWaitForWindowExposed(window))
+        return {};
+    QObject *clock = window->findChild<QObject *>(QStringLiteral("clock"));
+    clock->setProperty("interval", 1000000000);
+    std::vector<double> micros;
+    for (int i = 0; i <= batches; ++i) {
+        window->setProperty("ticks", 0);
+        window->setProperty("wanted", 1000000000);
+        clock->setProperty("running", true);
+        QElapsedTimer timer;
+        timer.start();
+        for (int n = 0; n < batch; ++n)
+            QMetaObject::invokeMethod(clock, "triggered");
+        const double us = timer.nsecsElapsed() / 1e3 / batch;
+        if (i > 0)
+            micros.push_back(us);
+        QCoreApplication::processEvents();
+    }
+    return micros;
+}
+
 void hangFive(Pendulum &p)
 {
     for (int i = 0; i < 5; ++i)
@@ -374,7 +405,9 @@ int main(int argc, char *argv[])
                 tickMicros.push_back(us);
             QCoreApplication::processEvents();
         }
-        row("one tick of the simulation clock", summarise(tickMicros), nullptr, "us");
+        const Figure floorTick = summarise(floorTickMicros(runs * 20, batch));
+        row("one tick of the simulation clock", summarise(tickMicros), &floorTick,
+            "us (floor: its clock's handler, in this process)");
         row("canvas repaints during a run", summarise(repaints), nullptr, "paints");
         row("frames rendered per tick during a run", summarise(framesPerTick), nullptr,
             "frames/tick");
