@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up and builds the program, then runs the benchmark under Xvfb under
 # both renderers, each beside floors run with the same renderer, and a class
-# of ten instances on one X server (docs/performance.md explains the figures).
+# of thirty instances on one X server (docs/performance.md explains the
+# figures); CLASS sets another size.
 #   tools/bench.sh [RUNS]
 set -euo pipefail
 BUILD_TYPE=${BUILD_TYPE:-Release}
@@ -15,5 +16,5 @@ for backend in software opengl; do
   QT_QUICK_BACKEND=$backend xvfb-run -a -s "$xvfb_screen" \
     ./bench/pendulum_bench "${1:-7}"
   QT_QUICK_BACKEND=$backend xvfb-run -a -s "$xvfb_screen" \
-    ./bench/pendulum_bench --class 10
+    ./bench/pendulum_bench --class "${CLASS:-30}"
 done
