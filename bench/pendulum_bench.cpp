@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
@@ -182,9 +183,29 @@ double floorRunCpu(int ticks)
     return spent / (ticks * 0.05);
 }
 
+// A timer's handler emitted in batches, each after the timer has been made
+// ready for it: the microseconds each run takes, batch by batch, the first
+// batch left out as a warm-up.
+std::vector<double> handlerMicros(QObject *timer, const std::function<void()> &ready, int batches,
+                                  int batch)
+{
+    std::vector<double> micros;
+    for (int i = 0; i <= batches; ++i) {
+        ready();
+        QElapsedTimer clock;
+        clock.start();
+        for (int n = 0; n < batch; ++n)
+            QMetaObject::invokeMethod(timer, "triggered");
+        const double us = clock.nsecsElapsed() / 1e3 / batch;
+        if (i > 0)
+            micros.push_back(us);
+        QCoreApplication::processEvents();
+    }
+    return micros;
+}
+
 // One tick of the animating floor's clock, loaded in this process as the
-// program's document is, emitted in a loop as the program's is below: the
-// microseconds each of its handler's runs takes.
+// program's document is, emitted in a loop as the program's is below.
 std::vector<double> floorTickMicros(int batches, int batch)
 {
     QQmlApplicationEngine engine;
@@ -196,21 +217,14 @@ std::vector<double> floorTickMicros(int batches, int batch)
         return {};
     QObject *clock = window->findChild<QObject *>(QStringLiteral("clock"));
     clock->setProperty("interval", 1000000000);
-    std::vector<double> micros;
-    for (int i = 0; i <= batches; ++i) {
-        window->setProperty("ticks", 0);
-        window->setProperty("wanted", 1000000000);
-        clock->setProperty("running", true);
-        QElapsedTimer timer;
-        timer.start();
-        for (int n = 0; n < batch; ++n)
-            QMetaObject::invokeMethod(clock, "triggered");
-        const double us = timer.nsecsElapsed() / 1e3 / batch;
-        if (i > 0)
-            micros.push_back(us);
-        QCoreApplication::processEvents();
-    }
-    return micros;
+    return handlerMicros(
+        clock,
+        [window, clock] {
+            window->setProperty("ticks", 0);
+            window->setProperty("wanted", 1000000000);
+            clock->setProperty("running", true);
+        },
+        batches, batch);
 }
 
 void hangFive(Pendulum &p)
@@ -392,19 +406,10 @@ int main(int argc, char *argv[])
         p.open();
         p.takeOverTimers();
         hangFive(p);
-        QObject *timer = p.object("mainTimer");
         const int batch = 50; // a run lasts 54 ticks
-        for (int i = 0; i <= runs * 20; ++i) {
-            p.eval("reset(); mainTimer.running = true");
-            QElapsedTimer clock;
-            clock.start();
-            for (int n = 0; n < batch; ++n)
-                QMetaObject::invokeMethod(timer, "triggered");
-            const double us = clock.nsecsElapsed() / 1e3 / batch;
-            if (i > 0)
-                tickMicros.push_back(us);
-            QCoreApplication::processEvents();
-        }
+        tickMicros = handlerMicros(
+            p.object("mainTimer"), [&p] { p.eval("reset(); mainTimer.running = true"); }, runs * 20,
+            batch);
         const Figure floorTick = summarise(floorTickMicros(runs * 20, batch));
         row("one tick of the simulation clock", summarise(tickMicros), &floorTick,
             "us (floor: its clock's handler, in this process)");

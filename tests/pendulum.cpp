@@ -308,6 +308,15 @@ double procFileMiB(const QString &path, const char *field)
 }
 } // namespace
 
+QList<QAccessibleInterface *> accessibleTree(QWindow *window)
+{
+    QList<QAccessibleInterface *> tree{QAccessible::queryAccessibleInterface(window)};
+    for (int next = 0; next < tree.size(); ++next)
+        for (int i = 0; i < tree.at(next)->childCount(); ++i)
+            tree << tree.at(next)->child(i);
+    return tree;
+}
+
 double processStatusMiB(const char *field, qint64 pid)
 {
     return procFileMiB(pid ? QStringLiteral("/proc/%1/status").arg(pid)

@@ -5,6 +5,7 @@
 #include "leaks.h"
 #include "startup.h"
 
+#include <QAccessible>
 #include <QColor>
 #include <QImage>
 #include <QLocale>
@@ -146,6 +147,10 @@ class UrlSink : public QObject
   public slots:
     void open(const QUrl &url) { opened << url; }
 };
+
+// Every accessible object a screen reader finds in a window, the window's own
+// first, then breadth first down its tree.
+QList<QAccessibleInterface *> accessibleTree(QWindow *window);
 
 // A figure of /proc/PID/status in MiB, such as "VmRSS" or "VmHWM"; 0 for
 // this process's own.

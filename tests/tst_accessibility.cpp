@@ -378,11 +378,7 @@ void AccessibilityTest::extentsMatchThePixels()
     QVERIFY(QTest::qWaitForWindowExposed(about));
     int checked = 0;
     for (QWindow *window : {static_cast<QWindow *>(p.window()), static_cast<QWindow *>(about)}) {
-        QList<QAccessibleInterface *> open{QAccessible::queryAccessibleInterface(window)};
-        while (!open.isEmpty()) {
-            QAccessibleInterface *accessible = open.takeFirst();
-            for (int i = 0; i < accessible->childCount(); ++i)
-                open << accessible->child(i);
+        for (QAccessibleInterface *accessible : accessibleTree(window)) {
             auto *item = qobject_cast<QQuickItem *>(accessible->object());
             if (!item || !item->isVisible() || item->width() <= 0 || item->height() <= 0)
                 continue;

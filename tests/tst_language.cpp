@@ -98,11 +98,7 @@ QList<Said> everythingSaid(QQuickWindow *window)
         if (text.userType() == QMetaType::QString && !text.toString().isEmpty())
             said << Said{text.toString(), item, item->isVisible()};
     }
-    QList<QAccessibleInterface *> open{QAccessible::queryAccessibleInterface(window)};
-    while (!open.isEmpty()) {
-        QAccessibleInterface *accessible = open.takeFirst();
-        for (int i = 0; i < accessible->childCount(); ++i)
-            open << accessible->child(i);
+    for (QAccessibleInterface *accessible : accessibleTree(window)) {
         auto *item = qobject_cast<QQuickItem *>(accessible->object());
         for (QAccessible::Text kind : {QAccessible::Name, QAccessible::Description})
             if (!accessible->text(kind).isEmpty())
