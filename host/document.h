@@ -17,14 +17,16 @@ inline constexpr char kDocumentUrl[] = "qrc:/mainc.qml";
 namespace drenvik {
 
 // Loads the document into the engine as the program in programDir has it:
-// the program's accessible interfaces ahead of Qt Quick's, Help's address,
-// and Help opened through launcher. The main window, or null when the
-// document did not load.
+// the program's accessible interfaces ahead of Qt Quick's, Help's address
+// (the lab sheet in the program's language, its catalogue's name), and Help
+// opened through launcher. The main window, or null when the document did
+// not load.
 inline QObject *loadDocument(QQmlApplicationEngine &engine, const QString &programDir,
-                             const QString &launcher = QStringLiteral("xdg-open"))
+                             const QString &launcher = QStringLiteral("xdg-open"),
+                             const QString &language = QString())
 {
     askProgramFirst(engine);
-    giveLabSheetUrl(engine, programDir, launcher);
+    giveLabSheetUrl(engine, programDir, launcher, language);
     engine.load(QUrl(QString::fromLatin1(kDocumentUrl)));
     return engine.rootObjects().isEmpty() ? nullptr : engine.rootObjects().constFirst();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QString>
@@ -32,6 +33,14 @@ struct Translators
 {
     QTranslator program;
     QTranslator toolkit;
+
+    // The language of the program's catalogue, as the catalogue is named
+    // ("pl", "pt_BR"); empty where none was loaded.
+    QString language() const
+    {
+        const QString name = QFileInfo(program.filePath()).completeBaseName();
+        return name.startsWith(QLatin1String("drenvik_")) ? name.mid(8) : QString();
+    }
 };
 
 // The class's language, before the document loads: its texts from the first

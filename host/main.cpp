@@ -39,7 +39,8 @@ int main(int argc, char *argv[])
             Qt::QueuedConnection);
         // The scene scales itself to the window it has.
         auto *window = qobject_cast<QWindow *>(
-            drenvik::loadDocument(engine, QCoreApplication::applicationDirPath()));
+            drenvik::loadDocument(engine, QCoreApplication::applicationDirPath(),
+                                  QStringLiteral("xdg-open"), translators.language()));
         if (window && shrink < 1)
             window->resize((QSizeF(window->size()) * shrink).toSize());
 

@@ -58,7 +58,8 @@ bool Pendulum::open(const std::function<void()> &atLoad)
     QCoreApplication::removeTranslator(&m_translators.toolkit);
     drenvik::useLanguage(m_translators, m_locale);
     // As the host loads it, for the program built here.
-    m_root = drenvik::loadDocument(*m_engine, QStringLiteral(DRENVIK_BUILD_DIR), m_pageLauncher);
+    m_root = drenvik::loadDocument(*m_engine, QStringLiteral(DRENVIK_BUILD_DIR), m_pageLauncher,
+                                   m_translators.language());
     if (!m_root)
         return false;
     m_window = qobject_cast<QQuickWindow *>(m_root);

@@ -4,7 +4,7 @@
 <context>
     <name>mainc</name>
     <message>
-        <location filename="../../qml/mainc.qml" line="+228"/>
+        <location filename="../../qml/mainc.qml" line="+236"/>
         <source>Stop </source>
         <extracomment>The Start button&apos;s caption while the clock runs (keep the trailing space)</extracomment>
         <translation>إيقاف </translation>
@@ -88,7 +88,7 @@
         <translation>تعذّر على متصفح الويب فتح ورقة التجربة في %1</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+100"/>
         <source>Drenvik Pendulum</source>
         <extracomment>The main window&apos;s title: the program&apos;s name</extracomment>
         <translation>Drenvik Pendulum</translation>
@@ -239,7 +239,7 @@
         <translation>بُعد الأسطوانات عن المحور. تحرّكها مفاتيح الأسهم 1 سم، وPage Up وPage Down ‏5 سم، وHome وEnd إلى الطرفين</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+27"/>
         <source>Run stopped: the cylinders moved. Press Reset before the next measurement.</source>
         <extracomment>Told by a screen reader when a cylinder move stops a run</extracomment>
         <translation>توقف القياس: تحرّكت الأسطوانات. اضغط «إعادة الضبط» قبل القياس التالي.</translation>
@@ -305,7 +305,7 @@
         <translation>حول البرنامج</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>Rotating cross</source>
         <extracomment>The cross&apos;s name for a screen reader</extracomment>
         <translation>الصليب الدوّار</translation>
@@ -317,7 +317,7 @@
         <translation>انقر ضمن مدى القضبان لتحريك الأسطوانات إلى تلك المسافة من المحور</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+115"/>
         <source>Wooden ruler, 170 cm, beside the loads, %1 cm at the upper load</source>
         <extracomment>The ruler&apos;s name for a screen reader; %1 is its mark at the upper load, in centimetres</extracomment>
         <translation>مسطرة خشبية، 170 سم، بجانب الأثقال، %1 سم عند الثقل العلوي</translation>

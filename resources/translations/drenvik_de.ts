@@ -4,7 +4,7 @@
 <context>
     <name>mainc</name>
     <message>
-        <location filename="../../qml/mainc.qml" line="+228"/>
+        <location filename="../../qml/mainc.qml" line="+236"/>
         <source>Stop </source>
         <extracomment>The Start button&apos;s caption while the clock runs (keep the trailing space)</extracomment>
         <translation>Stopp </translation>
@@ -88,7 +88,7 @@
         <translation>Der Webbrowser konnte das Versuchsblatt unter %1 nicht öffnen</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+100"/>
         <source>Drenvik Pendulum</source>
         <extracomment>The main window&apos;s title: the program&apos;s name</extracomment>
         <translation>Drenvik Pendulum</translation>
@@ -235,7 +235,7 @@
         <translation>Abstand der Zylinder von der Achse. Die Pfeiltasten verschieben sie um 1 cm, Bild auf und Bild ab um 5 cm, Pos1 und Ende bis an die Enden</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+27"/>
         <source>Run stopped: the cylinders moved. Press Reset before the next measurement.</source>
         <extracomment>Told by a screen reader when a cylinder move stops a run</extracomment>
         <translation>Messung angehalten: Die Zylinder wurden verschoben. Drücke vor der nächsten Messung „Zurücksetzen“.</translation>
@@ -301,7 +301,7 @@
         <translation>Über das Programm</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>Rotating cross</source>
         <extracomment>The cross&apos;s name for a screen reader</extracomment>
         <translation>Drehkreuz</translation>
@@ -313,7 +313,7 @@
         <translation>Ein Klick in Reichweite der Stäbe verschiebt die Zylinder auf diesen Abstand von der Achse</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+115"/>
         <source>Wooden ruler, 170 cm, beside the loads, %1 cm at the upper load</source>
         <extracomment>The ruler&apos;s name for a screen reader; %1 is its mark at the upper load, in centimetres</extracomment>
         <translation>Holzmaßstab, 170 cm, neben den Massestücken, %1 cm am oberen Massestück</translation>

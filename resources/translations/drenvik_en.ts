@@ -4,7 +4,7 @@
 <context>
     <name>mainc</name>
     <message>
-        <location filename="../../qml/mainc.qml" line="+228"/>
+        <location filename="../../qml/mainc.qml" line="+236"/>
         <source>Stop </source>
         <extracomment>The Start button&apos;s caption while the clock runs (keep the trailing space)</extracomment>
         <translation>Stop </translation>
@@ -88,7 +88,7 @@
         <translation>The web browser could not open the lab sheet at %1</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+100"/>
         <source>Drenvik Pendulum</source>
         <extracomment>The main window&apos;s title: the program&apos;s name</extracomment>
         <translation>Drenvik Pendulum</translation>
@@ -235,7 +235,7 @@
         <translation>Distance of the cylinders from the axle. The arrow keys move them by 1 cm, Page Up and Page Down by 5 cm, Home and End to the ends</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+27"/>
         <source>Run stopped: the cylinders moved. Press Reset before the next measurement.</source>
         <extracomment>Told by a screen reader when a cylinder move stops a run</extracomment>
         <translation>Run stopped: the cylinders moved. Press Reset before the next measurement.</translation>
@@ -301,7 +301,7 @@
         <translation>About the Software</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>Rotating cross</source>
         <extracomment>The cross&apos;s name for a screen reader</extracomment>
         <translation>Rotating cross</translation>
@@ -313,7 +313,7 @@
         <translation>Click within the sticks&apos; reach to move the cylinders to that distance from the axle</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+115"/>
         <source>Wooden ruler, 170 cm, beside the loads, %1 cm at the upper load</source>
         <extracomment>The ruler&apos;s name for a screen reader; %1 is its mark at the upper load, in centimetres</extracomment>
         <translation>Wooden ruler, 170 cm, beside the loads, %1 cm at the upper load</translation>

@@ -4,7 +4,7 @@
 <context>
     <name>mainc</name>
     <message>
-        <location filename="../../qml/mainc.qml" line="+228"/>
+        <location filename="../../qml/mainc.qml" line="+236"/>
         <source>Stop </source>
         <extracomment>The Start button&apos;s caption while the clock runs (keep the trailing space)</extracomment>
         <translation>Detener </translation>
@@ -88,7 +88,7 @@
         <translation>El navegador no pudo abrir la guía de la práctica en %1</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+100"/>
         <source>Drenvik Pendulum</source>
         <extracomment>The main window&apos;s title: the program&apos;s name</extracomment>
         <translation>Drenvik Pendulum</translation>
@@ -235,7 +235,7 @@
         <translation>Distancia de los cilindros al eje. Las flechas los mueven 1 cm, Re Pág y Av Pág 5 cm, Inicio y Fin hasta los extremos</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+27"/>
         <source>Run stopped: the cylinders moved. Press Reset before the next measurement.</source>
         <extracomment>Told by a screen reader when a cylinder move stops a run</extracomment>
         <translation>Medición detenida: los cilindros se movieron. Pulse Reiniciar antes de la siguiente medición.</translation>
@@ -301,7 +301,7 @@
         <translation>Acerca del programa</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>Rotating cross</source>
         <extracomment>The cross&apos;s name for a screen reader</extracomment>
         <translation>Cruz giratoria</translation>
@@ -313,7 +313,7 @@
         <translation>Un clic al alcance de las varillas mueve los cilindros a esa distancia del eje</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+115"/>
         <source>Wooden ruler, 170 cm, beside the loads, %1 cm at the upper load</source>
         <extracomment>The ruler&apos;s name for a screen reader; %1 is its mark at the upper load, in centimetres</extracomment>
         <translation>Regla de madera, 170 cm, junto a las pesas, %1 cm en la pesa superior</translation>

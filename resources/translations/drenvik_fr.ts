@@ -4,7 +4,7 @@
 <context>
     <name>mainc</name>
     <message>
-        <location filename="../../qml/mainc.qml" line="+228"/>
+        <location filename="../../qml/mainc.qml" line="+236"/>
         <source>Stop </source>
         <extracomment>The Start button&apos;s caption while the clock runs (keep the trailing space)</extracomment>
         <translation>Arrêter </translation>
@@ -88,7 +88,7 @@
         <translation>Le navigateur n’a pas pu ouvrir la fiche de TP à l’adresse %1</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+100"/>
         <source>Drenvik Pendulum</source>
         <extracomment>The main window&apos;s title: the program&apos;s name</extracomment>
         <translation>Drenvik Pendulum</translation>
@@ -235,7 +235,7 @@
         <translation>Distance des cylindres à l’axe. Les flèches les déplacent de 1 cm, Page précédente et Page suivante de 5 cm, Début et Fin jusqu’aux extrémités</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+27"/>
         <source>Run stopped: the cylinders moved. Press Reset before the next measurement.</source>
         <extracomment>Told by a screen reader when a cylinder move stops a run</extracomment>
         <translation>Mesure arrêtée : les cylindres ont bougé. Appuyez sur Réinitialiser avant la mesure suivante.</translation>
@@ -301,7 +301,7 @@
         <translation>À propos du logiciel</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>Rotating cross</source>
         <extracomment>The cross&apos;s name for a screen reader</extracomment>
         <translation>Croix en rotation</translation>
@@ -313,7 +313,7 @@
         <translation>Un clic à portée des tiges déplace les cylindres à cette distance de l’axe</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+115"/>
         <source>Wooden ruler, 170 cm, beside the loads, %1 cm at the upper load</source>
         <extracomment>The ruler&apos;s name for a screen reader; %1 is its mark at the upper load, in centimetres</extracomment>
         <translation>Règle en bois, 170 cm, à côté des masses, %1 cm à la masse du haut</translation>

@@ -4,7 +4,7 @@
 <context>
     <name>mainc</name>
     <message>
-        <location filename="../../qml/mainc.qml" line="+228"/>
+        <location filename="../../qml/mainc.qml" line="+236"/>
         <source>Stop </source>
         <extracomment>The Start button&apos;s caption while the clock runs (keep the trailing space)</extracomment>
         <translation>Stop </translation>
@@ -88,7 +88,7 @@
         <translation>Przeglądarka internetowa nie mogła otworzyć instrukcji do ćwiczenia pod adresem %1</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+100"/>
         <source>Drenvik Pendulum</source>
         <extracomment>The main window&apos;s title: the program&apos;s name</extracomment>
         <translation>Drenvik Pendulum</translation>
@@ -236,7 +236,7 @@
         <translation>Odległość walców od osi. Strzałki przesuwają je o 1 cm, Page Up i Page Down o 5 cm, Home i End do końców</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+27"/>
         <source>Run stopped: the cylinders moved. Press Reset before the next measurement.</source>
         <extracomment>Told by a screen reader when a cylinder move stops a run</extracomment>
         <translation>Pomiar zatrzymany: walce się przesunęły. Przed następnym pomiarem naciśnij Zeruj.</translation>
@@ -302,7 +302,7 @@
         <translation>O programie</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>Rotating cross</source>
         <extracomment>The cross&apos;s name for a screen reader</extracomment>
         <translation>Obracający się krzyżak</translation>
@@ -314,7 +314,7 @@
         <translation>Kliknięcie w zasięgu prętów przesuwa walce na tę odległość od osi</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+115"/>
         <source>Wooden ruler, 170 cm, beside the loads, %1 cm at the upper load</source>
         <extracomment>The ruler&apos;s name for a screen reader; %1 is its mark at the upper load, in centimetres</extracomment>
         <translation>Drewniana linijka, 170 cm, obok ciężarków, %1 cm przy górnym ciężarku</translation>

@@ -4,7 +4,7 @@
 <context>
     <name>mainc</name>
     <message>
-        <location filename="../../qml/mainc.qml" line="+228"/>
+        <location filename="../../qml/mainc.qml" line="+236"/>
         <source>Stop </source>
         <extracomment>The Start button&apos;s caption while the clock runs (keep the trailing space)</extracomment>
         <translation>Parar </translation>
@@ -88,7 +88,7 @@
         <translation>O navegador não conseguiu abrir o roteiro do experimento em %1</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+100"/>
         <source>Drenvik Pendulum</source>
         <extracomment>The main window&apos;s title: the program&apos;s name</extracomment>
         <translation>Drenvik Pendulum</translation>
@@ -235,7 +235,7 @@
         <translation>Distância dos cilindros ao eixo. As setas os movem 1 cm, Page Up e Page Down 5 cm, Home e End até as pontas</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+27"/>
         <source>Run stopped: the cylinders moved. Press Reset before the next measurement.</source>
         <extracomment>Told by a screen reader when a cylinder move stops a run</extracomment>
         <translation>Medição parada: os cilindros se moveram. Pressione Reiniciar antes da próxima medição.</translation>
@@ -301,7 +301,7 @@
         <translation>Sobre o programa</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>Rotating cross</source>
         <extracomment>The cross&apos;s name for a screen reader</extracomment>
         <translation>Cruz giratória</translation>
@@ -313,7 +313,7 @@
         <translation>Um clique ao alcance das hastes move os cilindros para essa distância do eixo</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+115"/>
         <source>Wooden ruler, 170 cm, beside the loads, %1 cm at the upper load</source>
         <extracomment>The ruler&apos;s name for a screen reader; %1 is its mark at the upper load, in centimetres</extracomment>
         <translation>Régua de madeira, 170 cm, ao lado das massas, %1 cm na massa de cima</translation>

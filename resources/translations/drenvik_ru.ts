@@ -4,7 +4,7 @@
 <context>
     <name>mainc</name>
     <message>
-        <location filename="../../qml/mainc.qml" line="+228"/>
+        <location filename="../../qml/mainc.qml" line="+236"/>
         <source>Stop </source>
         <extracomment>The Start button&apos;s caption while the clock runs (keep the trailing space)</extracomment>
         <translation>Стоп </translation>
@@ -88,7 +88,7 @@
         <translation>Браузер не смог открыть методичку к работе по адресу %1</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+100"/>
         <source>Drenvik Pendulum</source>
         <extracomment>The main window&apos;s title: the program&apos;s name</extracomment>
         <translation>Drenvik Pendulum</translation>
@@ -236,7 +236,7 @@
         <translation>Расстояние цилиндров от оси. Клавиши со стрелками сдвигают их на 1 см, Page Up и Page Down на 5 см, Home и End до концов</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+27"/>
         <source>Run stopped: the cylinders moved. Press Reset before the next measurement.</source>
         <extracomment>Told by a screen reader when a cylinder move stops a run</extracomment>
         <translation>Опыт остановлен: цилиндры сдвинулись. Перед следующим измерением нажмите «Сброс».</translation>
@@ -302,7 +302,7 @@
         <translation>О программе</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>Rotating cross</source>
         <extracomment>The cross&apos;s name for a screen reader</extracomment>
         <translation>Вращающаяся крестовина</translation>
@@ -314,7 +314,7 @@
         <translation>Щелчок в пределах стержней сдвигает цилиндры на это расстояние от оси</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+115"/>
         <source>Wooden ruler, 170 cm, beside the loads, %1 cm at the upper load</source>
         <extracomment>The ruler&apos;s name for a screen reader; %1 is its mark at the upper load, in centimetres</extracomment>
         <translation>Деревянная линейка, 170 см, рядом с грузами, %1 см у верхнего груза</translation>

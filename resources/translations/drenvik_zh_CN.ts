@@ -4,7 +4,7 @@
 <context>
     <name>mainc</name>
     <message>
-        <location filename="../../qml/mainc.qml" line="+228"/>
+        <location filename="../../qml/mainc.qml" line="+236"/>
         <source>Stop </source>
         <extracomment>The Start button&apos;s caption while the clock runs (keep the trailing space)</extracomment>
         <translation>停止 </translation>
@@ -88,7 +88,7 @@
         <translation>浏览器无法打开位于 %1 的实验讲义</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+100"/>
         <source>Drenvik Pendulum</source>
         <extracomment>The main window&apos;s title: the program&apos;s name</extracomment>
         <translation>Drenvik Pendulum</translation>
@@ -234,7 +234,7 @@
         <translation>圆柱体到转轴的距离。方向键每次移动 1 厘米，Page Up 和 Page Down 每次移动 5 厘米，Home 和 End 移到两端</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+27"/>
         <source>Run stopped: the cylinders moved. Press Reset before the next measurement.</source>
         <extracomment>Told by a screen reader when a cylinder move stops a run</extracomment>
         <translation>测量已停止：圆柱体移动了。下一次测量前请按“复位”。</translation>
@@ -300,7 +300,7 @@
         <translation>关于本软件</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>Rotating cross</source>
         <extracomment>The cross&apos;s name for a screen reader</extracomment>
         <translation>转动的十字架</translation>
@@ -312,7 +312,7 @@
         <translation>在细杆所及范围内单击，把圆柱体移到离转轴相应的距离</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+115"/>
         <source>Wooden ruler, 170 cm, beside the loads, %1 cm at the upper load</source>
         <extracomment>The ruler&apos;s name for a screen reader; %1 is its mark at the upper load, in centimetres</extracomment>
         <translation>木尺，170 厘米，在砝码旁，上方砝码处读数 %1 厘米</translation>

@@ -3,7 +3,9 @@
 # written from the real document (the committed files must be what the
 # program gives now, and the generator itself refuses to write what the
 # program does not do), valid HTML, self-contained, their labels readable as
-# printed, and printable with the form and the graph each whole on an A4 page.
+# printed, and printable with the form and the graph each whole on an A4 page;
+# in English and in each language the pages are written in (a folder each),
+# every check in that language's words and numbers.
 #   check_lab_pages.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 
@@ -15,27 +17,64 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-echo "-- the pages' figures and statements are the program's"
+languages=$(sed 's/#.*//' "$source_dir/tools/make_labsheet/po/LINGUAS" | xargs)
+echo "-- the pages' figures and statements are the program's (English $languages)"
 "$build_dir/tools/make_labsheet/make_labsheet" "$source_dir/tools/make_labsheet" "$work/pages"
-generated=(lab-sheet.html teachers-notes.html graph-grid.svg worked-graph.svg data-template.csv)
-cmp -s "$lab/lab-form.ods" "$work/pages/lab-form.ods" \
-  || fail "docs/lab/lab-form.ods differs from what the program gives: cmake --build build --target labsheet"
-for page in "${generated[@]}"; do
-  diff -u "$lab/$page" "$work/pages/$page" \
-    || fail "docs/lab/$page differs from what the program gives: cmake --build build --target labsheet"
+generated=(lab-sheet.html teachers-notes.html apparatus.svg graph-grid.svg worked-graph.svg data-template.csv)
+for folder in "" $languages; do
+  cmp -s "$lab/$folder/lab-form.ods" "$work/pages/$folder/lab-form.ods" \
+    || fail "docs/lab/$folder/lab-form.ods differs from what the program gives: cmake --build build --target labsheet"
+  for page in "${generated[@]}"; do
+    diff -u "$lab/$folder/$page" "$work/pages/$folder/$page" \
+      || fail "docs/lab/$folder/$page differs from what the program gives: cmake --build build --target labsheet"
+  done
 done
+[ "$(cd "$lab" && find . -mindepth 1 -maxdepth 1 -type d -printf '%f ' | xargs -n1 | sort | xargs)" \
+  = "$(xargs -n1 <<<"$languages" | sort | xargs)" ] || fail "docs/lab/ holds pages in a language not in po/LINGUAS"
 
-echo "-- the answer key's runs at the start-up setting end as the clock's do"
-for row in "1 120 6.0" "2 85 4.2" "3 70 3.5" "4 60 3.0" "5 54 2.7"; do
-  read -r loads ticks watch <<<"$row"
-  grep -q "<t[hd]>16.67cm</t[hd]><td>20.7</td><td>$loads</td><td>[^<]*</td><td>$ticks</td><td>$watch</td>" \
-    "$lab/teachers-notes.html" || fail "the answer key has no run of $loads loads ending at tick $ticks, $watch s"
-done
+echo "-- a catalogue that leaves a text untranslated, or translates an older English, is refused"
+if [ -n "$languages" ]; then
+  language=$(head -1 <<<"$languages")
+  mkdir -p "$work/refused/po"
+  cp "$source_dir"/tools/make_labsheet/*.in "$source_dir"/tools/make_labsheet/*.cpp "$work/refused/"
+  for fault in untranslated outdated; do
+    po="$work/refused/po/$language.po"
+    cp "$source_dir/tools/make_labsheet/po/$language.po" "$po"
+    # The lab sheet's heading of the form
+    if [ $fault = untranslated ]; then
+      sed -i '/^msgid "Experiment form"$/{n;s/.*/msgstr ""/}' "$po"
+    else
+      sed -i 's/^msgid "Experiment form"$/#, fuzzy\nmsgid "Experiment form"/' "$po"
+    fi
+    if "$build_dir/tools/make_labsheet/make_labsheet" "$work/refused" "$work/refused/out" "$language" \
+      >"$work/refused.log" 2>&1; then
+      fail "a catalogue with the form's heading $fault gave pages"
+    fi
+    [ ! -e "$work/refused/out/$language/lab-sheet.html" ] || fail "pages written from a catalogue with a text $fault"
+  done
+fi
 
+# The pages in one folder and one language, each check in its words and
+# numbers: check_pages FOLDER TAG LANGUAGE, with LAB_MO the language's
+# catalogue compiled (empty for English).
+check_pages() {
+local lab=$1 tag=$2 language=$3 work=$work/check-$2
+local direction="" point=.
+mkdir -p "$work"
+[ "$language" = ar ] && direction=' dir="rtl"'
+point=$(grep -q ';' <(head -1 "$lab/data-template.csv") && echo , || echo .)
+# A text as the catalogue translates it
+say() {
+  if [ -z "${LAB_MO:-}" ]; then
+    printf '%s' "$1"
+  else
+    /usr/bin/python3 -c 'import gettext, sys; print(gettext.GNUTranslations(open(sys.argv[1], "rb")).gettext(sys.argv[2]), end="")' "$LAB_MO" "$1"
+  fi
+}
 for page in lab-sheet.html teachers-notes.html; do
-  echo "-- $page"
+  echo "-- $page ($tag)"
   tidy -q -errors "$lab/$page" || fail "$page is not valid HTML"
-  grep -q '<html lang="en">' "$lab/$page" || fail "$page names no language"
+  grep -q "<html lang=\"$tag\"$direction>" "$lab/$page" || fail "$page does not say it is in $tag"
   grep -q '<h1>' "$lab/$page" && grep -q '<h2' "$lab/$page" || fail "$page has no headings"
   grep -q '<th scope="col">' "$lab/$page" || fail "$page has tables without headers"
   # Nothing from outside the folder: no addresses, no parent folders, no
@@ -66,7 +105,9 @@ import csv, html, re, sys
 lab = sys.argv[1]
 raw = open(lab + "/data-template.csv", "rb").read()
 assert raw.startswith(b"\xef\xbb\xbf"), "no byte order mark for the spreadsheet"
-rows = list(csv.reader(raw.decode("utf-8-sig").splitlines()))
+text = raw.decode("utf-8-sig")
+# Semicolons where the language writes a decimal comma, as its spreadsheets expect
+rows = list(csv.reader(text.splitlines(), delimiter=";" if ";" in text.splitlines()[0] else ","))
 form = open(lab + "/lab-sheet.html", encoding="utf-8").read()
 form = form[form.index('<section id="form">'):form.index("</section>")]
 columns = [html.unescape(c) for c in re.findall(r'<th scope="col">([^<]*)</th>', form)][:12]
@@ -76,17 +117,23 @@ assert all(len(r) == len(columns) for r in rows), "rows of other lengths"
 PY
 
 echo "-- the spreadsheet, filled in with the worked example's readings, gives its line"
-mkdir "$work/spreadsheet"
+mkdir -p "$work/spreadsheet"
 /usr/bin/python3 - "$lab" "$work/spreadsheet" <<'PY' || fail "the spreadsheet does not give the worked example's line"
-import csv, re, subprocess, sys, zipfile
+import csv, gettext, os, re, subprocess, sys, zipfile
 lab = sys.argv[1]
+words = gettext.GNUTranslations(open(os.environ["LAB_MO"], "rb")) if os.environ["LAB_MO"] else gettext.NullTranslations()
+tr = words.gettext
+def c(number):
+    return number.replace(",", ".")
 notes = open(lab + "/teachers-notes.html", encoding="utf-8").read()
 worked = notes[notes.index('<table id="worked">'):]
 worked = worked[:worked.index("</table>")]
 runs = [re.findall(r"<t[hd]>([^<]*)</t[hd]>", r) for r in re.findall(r"<tr>(.*?)</tr>", worked)]
 assert len(runs) == 12, runs
-expected = re.search(r"slope ([0-9.]+) &plusmn;\s*([0-9.]+) kg, intercept ([0-9.]+) &plusmn;\s*([0-9.]+)",
-                     notes).groups()
+# The slope and the intercept of the worked example, the first two results
+# with their uncertainties after its form
+pairs = re.findall(r"([0-9][0-9.,]*)\s*&plusmn;\s*([0-9][0-9.,]*)", notes[notes.index('<table id="worked">'):])
+expected = [c(v) for v in pairs[0] + pairs[1]]
 with zipfile.ZipFile(lab + "/lab-form.ods") as ods:
     files = {name: ods.read(name) for name in ods.namelist()}
 content = files["content.xml"].decode()
@@ -98,8 +145,8 @@ def fill(row, values):
     return row
 for i, run in enumerate(runs):
     # x, loads, start mark, end mark, t
-    rows[2 + i] = fill(rows[2 + i], [run[1], run[4], run[6], run[7], run[9]])
-settings = sorted({float(run[1]) for run in runs})
+    rows[2 + i] = fill(rows[2 + i], [c(run[1]), run[4], run[6], run[7], c(run[9])])
+settings = sorted({float(c(run[1])) for run in runs})
 for k, x in enumerate(settings):
     rows[16 + k] = fill(rows[16 + k], [x])
 files["content.xml"] = "<table:table-row>".join(rows).encode()
@@ -115,7 +162,7 @@ got = {row[0]: row[1] for row in table[21:] if row and row[0] and len(row) > 1}
 def sig(v, n):
     from math import floor, log10
     return round(v, n - 1 - floor(log10(abs(v))))
-slope, intercept = float(got["Slope (kg)"]), float(got["Intercept (kg·m²)"])
+slope, intercept = float(got[tr("Slope (kg)")]), float(got[tr("Intercept (kg·m²)")])
 assert sig(slope, 3) == float(expected[0]) and sig(intercept, 3) == float(expected[2]), (slope, intercept, expected)
 # Its graph drawn, as printed
 subprocess.run(["soffice", "-env:UserInstallation=file://" + work + "/profile", "--headless",
@@ -123,15 +170,10 @@ subprocess.run(["soffice", "-env:UserInstallation=file://" + work + "/profile", 
                check=True, capture_output=True)
 printed = subprocess.run(["pdftotext", work + "/filled.pdf", "-"], capture_output=True,
                          text=True, check=True).stdout
-assert "The mean I of each cylinder location against d²" in printed, printed[-300:]
+assert tr("The mean I of each cylinder location against d²") in printed, printed[-300:]
 PY
 
 echo "-- printed on A4, the labels as they should read"
-chromium_flags=(--headless --disable-gpu --disable-quic --no-first-run --disable-background-networking
-  --disable-component-update --disable-sync --user-data-dir="$work/profile" --no-pdf-header-footer)
-if running_as_root; then
-  chromium_flags+=(--no-sandbox)
-fi
 for page in lab-sheet teachers-notes; do
   chromium "${chromium_flags[@]}" --print-to-pdf="$work/$page.pdf" "file://$lab/$page.html" \
     >"$work/chromium.log" 2>&1 || fail "chromium did not print $page: $(cat "$work/chromium.log")"
@@ -140,8 +182,10 @@ for page in lab-sheet teachers-notes; do
 done
 # Text read as another encoding comes out as such pairs: "Â·", "Ã", "â€".
 /usr/bin/python3 - "$lab" "$work" <<'PY' || fail "a label does not read as written"
-import re, sys, xml.etree.ElementTree as ET
+import gettext, os, re, sys, xml.etree.ElementTree as ET
 lab, work = sys.argv[1], sys.argv[2]
+words = gettext.GNUTranslations(open(os.environ["LAB_MO"], "rb")) if os.environ["LAB_MO"] else gettext.NullTranslations()
+tr = words.gettext
 texts = {}
 for svg in ("apparatus.svg", "graph-grid.svg", "worked-graph.svg"):
     root = ET.parse(lab + "/" + svg).getroot()
@@ -153,8 +197,8 @@ for where, text in texts.items():
     garbled = re.findall(r"[ÂÃâ][\u0080-\u00bf€™œ]|\ufffd", text)
     assert not garbled, "%s: %s" % (where, garbled[:5])
 for svg in ("graph-grid.svg", "worked-graph.svg"):
-    assert "I (kg·m²)" in texts[svg] and "d² (m²)" in texts[svg], "%s: %s" % (svg, texts[svg][-80:])
-assert "kg·m²" in texts["lab-sheet as printed"]
+    assert tr("I (kg·m²)") in texts[svg] and tr("d² (m²)") in texts[svg], "%s: %s" % (svg, texts[svg][-80:])
+assert tr("I (kg·m²)") in texts["lab-sheet as printed"]
 PY
 pages=$(pdfinfo "$work/lab-sheet.pdf" | sed -n 's/^Pages: *//p')
 form_page=0
@@ -162,29 +206,30 @@ graph_page=0
 for n in $(seq 1 "$pages"); do
   text=$(pdftotext -f "$n" -l "$n" -layout "$work/lab-sheet.pdf" -)
   words=$(tr -s ' \n' '  ' <<<"$text")
-  if grep -q 'Experiment form' <<<"$text"; then
+  if grep -qF "$(say 'Experiment form')" <<<"$text"; then
     form_page=$n
     grep -q '^ *12\b' <<<"$text" || fail "the form's table is not whole on page $n"
-    grep -q 'The mean I of each cylinder location' <<<"$words" && grep -q 'Intercept' <<<"$words" \
-      && grep -q 'Conclusion' <<<"$words" || fail "the form's means, line and conclusion are not on page $n"
-    grep -q 'Method\|Evaluation\|Parameters of the apparatus' <<<"$text" \
-      && fail "the form shares page $n with the rest of the sheet"
+    grep -qF "$(say 'The mean I of each cylinder location')" <<<"$words" \
+      && grep -qF "$(say 'Conclusion:')" <<<"$words" || fail "the form's means, line and conclusion are not on page $n"
+    grep -qxF -e "$(say 'Method')" -e "$(say 'Evaluation')" -e "$(say 'Parameters of the apparatus')" \
+      <<<"$(sed 's/^ *//; s/ *$//' <<<"$text")" && fail "the form shares page $n with the rest of the sheet"
   fi
-  if grep -q 'draw the best straight line' <<<"$words"; then
+  if grep -qxF "$(say 'Graph')" <<<"$(sed 's/^ *//; s/ *$//' <<<"$text")"; then
     graph_page=$n
-    grep -q 'd² (m²)' <<<"$text" && grep -q '0.12' <<<"$text" || fail "the graph is not whole on page $n"
-    grep -q 'Experiment form\|Evaluation' <<<"$text" && fail "the graph shares page $n with the rest"
+    grep -qF "$(say 'd² (m²)')" <<<"$text" && grep -qF "0${point}12" <<<"$text" || fail "the graph is not whole on page $n"
+    grep -qF -e "$(say 'Experiment form')" -e "$(say 'Evaluation')" <<<"$text" && fail "the graph shares page $n with the rest"
   fi
-  grep -q 'print this sheet' <<<"$text" && fail "the screen's printing hint is printed"
+  grep -q 'lab-form.ods' <<<"$text" && fail "the screen's printing hint is printed"
 done
 [ "$form_page" -gt 1 ] || fail "the form does not start on its own page"
 # Where the printed words lie: a page's fill, the form's rows, the graph's
 # size and the room under each question, in points (an A4 page is 842 high).
 pdftotext -bbox "$work/lab-sheet.pdf" "$work/lab-sheet-words.html"
-/usr/bin/python3 - "$work/lab-sheet-words.html" "$form_page" "$graph_page" <<'PY' \
+/usr/bin/python3 - "$work/lab-sheet-words.html" "$form_page" "$graph_page" "$point" "$(say 'Name: ______________________ &nbsp; Class: ________')" <<'PY' \
   || fail "the lab sheet's printed layout"
 import re, sys
-words_file, form_page, graph_page = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+words_file, form_page, graph_page, point, name = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4], sys.argv[5]
+name = name[:name.index(" ")]
 pages = []
 for page in re.findall(r'<page width="[^"]*" height="([^"]*)">(.*?)</page>',
                        open(words_file, encoding="utf-8").read(), re.S):
@@ -202,7 +247,7 @@ assert "a = 2h / t²" in text and "I = m r² (g / a − 1)" in text, "no formula
 lines = {}
 for y0, y1, x0, w in form:
     lines.setdefault(round(y0), []).append(w)
-assert any("d = x + 4.0 cm (in metres)" in " ".join(l) for l in lines.values()), \
+assert any(re.search(r"d = x \+ 4.0 cm \(\S+.*\)", " ".join(l)) for l in lines.values()), \
     "the form's header wraps: %s" % [" ".join(l) for l in lines.values()][:6]
 # The rows, from their numbers in the first column, at least 8 mm apart
 rows = sorted(y0 for y0, y1, x0, w in form if re.fullmatch(r"\d+", w) and x0 < 80 and
@@ -210,8 +255,8 @@ rows = sorted(y0 for y0, y1, x0, w in form if re.fullmatch(r"\d+", w) and x0 < 8
 gaps = [b - a for a, b in zip(rows, rows[1:])]
 assert len(rows) >= 12 and min(gaps) >= 8 * mm, "rows of the form %.1f mm high" % (min(gaps) / mm)
 height, graph = pages[graph_page - 1]
-assert "Name:" in " ".join(w[3] for w in graph), "the graph's page has no name field"
-axis = [y0 for y0, y1, x0, w in graph if re.fullmatch(r"0\.\d\d", w)]
+assert name in " ".join(w[3] for w in graph), "the graph's page has no name field"
+axis = [y0 for y0, y1, x0, w in graph if re.fullmatch(r"0" + re.escape(point) + r"\d\d", w)]
 assert max(axis) - min(axis) > 0.6 * height, "the grid fills %.0f %% of its page" % (
     (max(axis) - min(axis)) / height * 100)
 height, questions = pages[-1]
@@ -226,11 +271,30 @@ notes_pages=$(pdfinfo "$work/teachers-notes.pdf" | sed -n 's/^Pages: *//p')
 worked=0
 for n in $(seq 1 "$notes_pages"); do
   words=$(pdftotext -f "$n" -l "$n" -layout "$work/teachers-notes.pdf" - | tr -s ' \n' '  ')
-  if grep -q 'The means against d²' <<<"$words"; then
-    grep -q 'mean I for each setting' <<<"$words" && grep -q 'd² (m²)' <<<"$words" \
+  if grep -qF "$(say 'The means against d², with the best straight line and, dashed, the program'"'"'s model.' | cut -d' ' -f1-3)" <<<"$words"; then
+    grep -qF "$(say 'mean I for each setting')" <<<"$words" && grep -qF "$(say 'd² (m²)')" <<<"$words" \
       || fail "the worked graph is not whole on page $n of the notes"
     worked=$n
   fi
 done
 [ "$worked" -gt 0 ] || fail "the notes show no worked graph"
-echo "-- all good (the sheet's $pages pages: the form on page $form_page, the graph on page $graph_page)"
+echo "-- $tag good (the sheet's $pages pages: the form on page $form_page, the graph on page $graph_page)"
+}
+
+echo "-- the answer key's runs at the start-up setting end as the clock's do"
+for row in "1 120 6.0" "2 85 4.2" "3 70 3.5" "4 60 3.0" "5 54 2.7"; do
+  read -r loads ticks watch <<<"$row"
+  grep -q "<t[hd]>16.67cm</t[hd]><td>20.7</td><td>$loads</td><td>[^<]*</td><td>$ticks</td><td>$watch</td>" \
+    "$lab/teachers-notes.html" || fail "the answer key has no run of $loads loads ending at tick $ticks, $watch s"
+done
+
+chromium_flags=(--headless --disable-gpu --disable-quic --no-first-run --disable-background-networking
+  --disable-component-update --disable-sync --user-data-dir="$work/profile" --no-pdf-header-footer)
+if running_as_root; then
+  chromium_flags+=(--no-sandbox)
+fi
+LAB_MO= check_pages "$lab" en ""
+for language in $languages; do
+  msgfmt -o "$work/$language.mo" "$source_dir/tools/make_labsheet/po/$language.po"
+  LAB_MO=$work/$language.mo check_pages "$lab/$language" "${language/_/-}" "$language"
+done

@@ -4,6 +4,7 @@ metadata and the manual page are current, and name the program's languages.
 
     check_po.py PO_DIR DESKTOP_TEMPLATE METAINFO_TEMPLATE LANGUAGE...
     check_po.py --man PO_DIR PAGE LANGUAGE...
+    check_po.py --lab GENERATOR TEMPLATE_DIR LANGUAGE...
 
 Extracts the texts of the templates (xgettext) or of the page (po4a),
 merges each language's catalogue with them as msgmerge would, and fails
@@ -12,7 +13,10 @@ holds a text the templates no longer have; for the desktop files, also
 where PO_DIR/LINGUAS is not the program's own languages (LANGUAGE...), or
 where the metadata's <languages> tells others. The manual page is written
 in English and has no English catalogue, nor a Chinese one: groff 1.22
-breaks no line of Chinese text.
+breaks no line of Chinese text. The lab pages' texts are the generator's
+to find (make_labsheet --messages); the languages whose pages are written
+(TEMPLATE_DIR/po/LINGUAS) must be the program's, and their catalogues whole;
+every other catalogue there must at least hold no text that is gone.
 """
 import subprocess
 import sys
@@ -28,10 +32,22 @@ def run(*command):
 def main():
     arguments = sys.argv[1:]
     man = arguments[0] == "--man"
+    lab = arguments[0] == "--lab"
     found = []
+    obsolete_only = []
     with tempfile.TemporaryDirectory() as scratch:
         pot = str(Path(scratch) / "all.pot")
-        if man:
+        if lab:
+            generator, templates, *languages = arguments[1:]
+            po_dir = Path(templates) / "po"
+            linguas = (po_dir / "LINGUAS").read_text().split("\n")
+            linguas = [line.split("#")[0].strip() for line in linguas if line.split("#")[0].strip()]
+            stray = [language for language in linguas if language not in languages]
+            if stray:
+                found.append("LINGUAS lists %s, which the program does not speak" % stray)
+            obsolete_only = [path.stem for path in sorted(po_dir.glob("*.po")) if path.stem not in linguas]
+            run(generator, "--messages", templates, pot)
+        elif man:
             po_dir, page, *languages = arguments[1:]
             linguas = [language for language in languages if language not in ("en", "zh_CN")]
             run("po4a-updatepo", "-f", "man", "-M", "UTF-8", "-m", page, "-p", pot)
@@ -50,11 +66,12 @@ def main():
             run("xgettext", "--from-code=UTF-8", "-o", metainfo_pot, metainfo)
             run("msgcat", "-o", pot, desktop_pot, metainfo_pot)
         po_dir = Path(po_dir)
-        for language in linguas:
+        for language in linguas + obsolete_only:
             merged = str(Path(scratch) / (language + ".po"))
             run("msgmerge", "--quiet", "--no-fuzzy-matching", "-o", merged, str(po_dir / (language + ".po")), pot)
-            for kind, option in (("not translated", "--untranslated"), ("fuzzy", "--only-fuzzy"),
-                                 ("no longer in the templates", "--only-obsolete")):
+            kinds = (("not translated", "--untranslated"), ("fuzzy", "--only-fuzzy"),
+                     ("no longer in the templates", "--only-obsolete"))
+            for kind, option in kinds[2:] if language in obsolete_only else kinds:
                 lines = [line.removeprefix("#~ ") for line in run("msgattrib", option, "--no-wrap", merged).splitlines()]
                 entries = [line[len("msgid "):] for line in lines if line.startswith("msgid ") and line != 'msgid ""']
                 found += ["%s.po: %s: %s" % (language, kind, entry) for entry in entries]

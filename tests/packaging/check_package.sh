@@ -26,6 +26,13 @@ usr/share/doc/drenvik-pendulum/data-template.csv
 usr/share/doc/drenvik-pendulum/graph-grid.svg
 usr/share/doc/drenvik-pendulum/lab-form.ods
 usr/share/doc/drenvik-pendulum/lab-sheet.html
+usr/share/doc/drenvik-pendulum/pl/apparatus.svg
+usr/share/doc/drenvik-pendulum/pl/data-template.csv
+usr/share/doc/drenvik-pendulum/pl/graph-grid.svg
+usr/share/doc/drenvik-pendulum/pl/lab-form.ods
+usr/share/doc/drenvik-pendulum/pl/lab-sheet.html
+usr/share/doc/drenvik-pendulum/pl/teachers-notes.html
+usr/share/doc/drenvik-pendulum/pl/worked-graph.svg
 usr/share/doc/drenvik-pendulum/teachers-notes.html
 usr/share/doc/drenvik-pendulum/worked-graph.svg
 usr/share/drenvik-pendulum/drenvik.ico
@@ -66,10 +73,11 @@ grep -Eq '<summary xml:lang="zh[-_](Hans-)?CN">' "$work/root/usr/share/metainfo/
 mkdir -p "$work/fakebin"
 printf '#!/bin/sh\nprintf "%%s\\n" "$@" >>"%s/opened.txt"\n' "$work" >"$work/fakebin/xdg-open"
 chmod +x "$work/fakebin/xdg-open"
-# Starts the program, clicks Help and Quit; the address handed over in $opened.
+# Starts the program (under the locale LANG, if given), clicks Help and
+# Quit; the address handed over in $opened.
 help_address() {
   rm -f "$work/opened.txt"
-  PATH="$work/fakebin:$PATH" "$1" >"$work/help-out.txt" 2>&1 &
+  PATH="$work/fakebin:$PATH" LANG=${2:-${LANG:-C.UTF-8}} "$1" >"$work/help-out.txt" 2>&1 &
   program=$!
   until_true find_window || fail "$1 shows no window"
   until_true quit_is_green || fail "$1 never showed its panel"
@@ -86,12 +94,19 @@ is_lab_sheet() {
   local file
   file=$(python3 -c 'import sys, urllib.parse; print(urllib.parse.unquote(urllib.parse.urlparse(sys.argv[1]).path))' "$1")
   [ "$file" = "$2" ] || fail "Help opens $file, not $2"
-  grep -q '<title>Drenvik Pendulum: lab sheet</title>' "$file" || fail "$file is not the lab sheet"
+  grep -q "<title>${3:-Drenvik Pendulum: lab sheet}</title>" "$file" || fail "$file is not the lab sheet"
 }
 echo "-- Help from the build tree and from the installed program"
 help_address "$build_dir/drenvik-pendulum"
 is_lab_sheet "$opened" "$build_dir/doc/lab-sheet.html"
 help_address "$work/root/usr/bin/drenvik-pendulum"
+is_lab_sheet "$opened" "$work/root/usr/share/doc/drenvik-pendulum/lab-sheet.html"
+# A Polish desktop gets the Polish sheet; one whose pages are not written
+# yet, the English one
+help_address "$work/root/usr/bin/drenvik-pendulum" pl_PL.UTF-8
+is_lab_sheet "$opened" "$work/root/usr/share/doc/drenvik-pendulum/pl/lab-sheet.html" \
+  "Drenvik Pendulum: instrukcja ćwiczenia"
+help_address "$work/root/usr/bin/drenvik-pendulum" de_DE.UTF-8
 is_lab_sheet "$opened" "$work/root/usr/share/doc/drenvik-pendulum/lab-sheet.html"
 
 echo "-- package"

@@ -6,10 +6,16 @@
 // tick is run to the end of each run of the answer key, its ruler is put where
 // the sheet puts it and read as a student reads it, and its window is looked
 // at where the sheet says how something looks.
-// Usage: make_labsheet TEMPLATE_DIR OUTPUT_DIR   (needs a display: xvfb-run)
+// In English into OUTPUT_DIR, and in each language of TEMPLATE_DIR/po/LINGUAS
+// (or each one named) into a folder of its own there, from the language's
+// catalogue; --messages writes the texts the catalogues translate.
+// Usage: make_labsheet TEMPLATE_DIR OUTPUT_DIR [LANGUAGE...]   (needs a display: xvfb-run)
+//        make_labsheet --messages TEMPLATE_DIR POT_FILE
 
+#include "catalogue.h"
 #include "document.h"
 #include "labsheet.h"
+#include "language.h"
 #include "leaks.h"
 #include "spreadsheet.h"
 #include "startup.h"
@@ -17,23 +23,27 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <numeric>
 #include <stdexcept>
 
@@ -138,7 +148,7 @@ const char *const kStopwatch = R"JS((function () {
 // shelf and hung, the slider at its end, the ruler put beside the loads, and
 // at the end of the run the result, the stopwatch, the hook and the ruler;
 // and the program's own instruction for ending a run.
-const char *const kSpoken = R"JS((function () {
+const char *const kSpoken = R"JS((function (stopLine) {
     var spoken = {}
     arrangeloads()
     reset()
@@ -162,18 +172,20 @@ const char *const kSpoken = R"JS((function () {
     spoken.stopwatch = watch.Accessible.name
     spoken.hook = hook.Accessible.name
     spoken.rulerAfter = ruler.Accessible.name
-    spoken.instructionStop = instruction.text.split("\n\n").filter(function (line) {
-        return line.indexOf("Stop") >= 0
-    })[0] || ""
+    var lines = instruction.text.split("\n\n")
+    if (stopLine < 0)
+        stopLine = lines.map(function (line) { return line.indexOf("Stop") >= 0 }).indexOf(true)
+    spoken.instructionStop = lines[stopLine] || ""
+    spoken.stopLine = stopLine
     reset()
     arrangeloads()
     cylinderposition.value = 50
     return JSON.stringify(spoken)
-})())JS";
+}))JS";
 
-// The panel as a student sees it: the Start button's caption and whether it
+// The panel as a student sees it: the Start button's caption as shown and whether it
 // takes a press, the stopwatch, and how far the thread has unwound.
-const char *const kPanel = R"JS(JSON.stringify({caption: startButton.text.trim(),
+const char *const kPanel = R"JS(JSON.stringify({caption: startButtonText.text.trim(),
     enabled: startButton.enabled, watch: watch.text, unwound: root.threadCurrentLengt,
     running: mainTimer.running}))JS";
 
@@ -218,12 +230,18 @@ QString cell(const QString &text, const char *tag = "td")
     throw std::runtime_error(why.toStdString());
 }
 
-// The real document, open in its window, asked in its own context.
+// The real document, open in its window, asked in its own context: in the
+// program's own words and numbers, or in a language's, as a class with that
+// language on its desktop sees it.
 class Program
 {
   public:
-    Program()
+    explicit Program(const QString &language = QString())
     {
+        if (language.isEmpty())
+            QLocale::setDefault(QLocale::c());
+        else if (!drenvik::useLanguage(m_translators, QLocale(language)))
+            fail(QStringLiteral("the program does not speak %1").arg(language));
         m_root = drenvik::loadDocument(m_engine, QStringLiteral(DRENVIK_BUILD_DIR));
         if (!m_root)
             fail(QStringLiteral("the document did not load"));
@@ -262,6 +280,7 @@ class Program
     QImage grab(const QRect &rect) { return m_window->grabWindow().copy(rect); }
 
   private:
+    drenvik::Translators m_translators;
     QQmlApplicationEngine m_engine;
     QObject *m_root = nullptr;
     QQuickWindow *m_window = nullptr;
@@ -272,6 +291,7 @@ class Program
 QJsonObject panelStates(Program &p)
 {
     QJsonObject states;
+    states["readout"] = p.eval("cylinderpositionvalue.text").toString();
     p.eval("loads[0].x = root.width / 6; releaseLoad(0); startButton.activated()");
     p.eval("for (var i = 0; i < 20; i++) mainTimer.triggered()");
     states["running"] = p.object(kPanel);
@@ -414,14 +434,12 @@ Line fit(const QVector<QPair<double, double>> &points)
 }
 
 // How far a figure lies from the model's, in words: "2 % low".
-QString offBy(double value, double model)
+QString offBy(double value, double model, const Catalogue &words)
 {
     const double off = (value - model) / model * 100;
     if (std::lround(std::fabs(off)) == 0)
-        return QStringLiteral("within 1 %");
-    return QStringLiteral("%1 % %2")
-        .arg(std::lround(std::fabs(off)))
-        .arg(off < 0 ? QLatin1String("low") : QLatin1String("high"));
+        return words("within 1 %");
+    return (off < 0 ? words("%1 % low") : words("%1 % high")).arg(std::lround(std::fabs(off)));
 }
 
 // One run as the sheet's evaluation takes it: the readings as read, a and I
@@ -447,11 +465,19 @@ class Sheets
         QJsonObject spoken;
         QStringList rulerHides;
     };
+    // What the pages quote, as the program shows and says it in their
+    // language: the panel after each way a run ends, and the spoken names.
+    struct Quoted
+    {
+        QJsonObject panel;
+        QJsonObject spoken;
+    };
 
     Sheets(const QJsonObject &parameters, const QJsonArray &runs, const QJsonObject &panel,
-           QPair<double, double> title, int blockTop, const Seen &seen)
+           QPair<double, double> title, int blockTop, const Seen &seen, const Quoted &quoted,
+           const Catalogue &words)
         : f(parameters), m_runs(runs), m_panel(panel), m_title(title), m_blockTop(blockTop),
-          m_seen(seen)
+          m_seen(seen), m_quoted(quoted), m_words(words)
     {
         check();
     }
@@ -465,7 +491,7 @@ class Sheets
     QString dataTemplate() const;
     QByteArray spreadsheet() const
     {
-        return formSpreadsheet({r(), g(), cm("cylLength") / 2, px("loadMass")});
+        return formSpreadsheet({r(), g(), cm("cylLength") / 2, px("loadMass")}, m_words);
     }
 
   private:
@@ -496,6 +522,15 @@ class Sheets
     void workedValues(Values &v) const;
     void spokenValues(Values &v) const;
     double aUncertaintyPercent(const Evaluated &run) const;
+    // The slider's read-out ("16.67cm") as the program shows it in the
+    // pages' language ("16,67 cm")
+    QString readout(const QString &shown) const
+    {
+        const QString start = m_panel["readout"].toString();
+        const QString local = m_quoted.panel["readout"].toString();
+        const QString pattern = QString(local).replace(m_words.numbers(start.chopped(2)), "%1");
+        return pattern.arg(m_words.numbers(shown.chopped(2)));
+    }
 
     QJsonObject f;
     QJsonArray m_runs;
@@ -503,6 +538,8 @@ class Sheets
     QPair<double, double> m_title;
     int m_blockTop;
     Seen m_seen;
+    Quoted m_quoted;
+    const Catalogue &m_words;
 };
 
 // What the sheet relies on, tried on the program: it fails the pages rather
@@ -643,7 +680,6 @@ void Sheets::apparatusValues(Values &v) const
     v["STOP_FALL_CM"] = fixed(stopPx / px("pixelsPerCm"), 0);
     v["SLIDER_FROM_CM"] = fixed(cm("sliderFrom"), 2);
     v["SLIDER_TO_CM"] = fixed(cm("sliderTo"), 2);
-    v["SLIDER_START"] = f["readoutStart"].toString();
     v["SLIDER_STEPS"] = QString::number(int(std::lround(cm("sliderTo") - cm("sliderFrom"))));
 
     // The model's terms, and the line of I against d squared.
@@ -666,12 +702,13 @@ void Sheets::apparatusValues(Values &v) const
 void Sheets::panelValues(Values &v) const
 {
     // What the program shows, as the sheet tells it.
-    const QJsonObject finished = m_panel["finished"].toObject();
-    v["CAPTION_RUNNING"] = m_panel["running"].toObject()["caption"].toString();
-    v["CAPTION_FINISHED"] = finished["caption"].toString();
-    v["CAPTION_STOPPED"] = m_panel["stopped"].toObject()["caption"].toString();
-    v["CAPTION_RESET"] = m_panel["reset"].toObject()["caption"].toString();
-    v["CAPTION_MOVED"] = m_panel["moved"].toObject()["caption"].toString();
+    const QJsonObject &panel = m_quoted.panel;
+    v["CAPTION_RUNNING"] = panel["running"].toObject()["caption"].toString();
+    v["CAPTION_FINISHED"] = panel["finished"].toObject()["caption"].toString();
+    v["CAPTION_STOPPED"] = panel["stopped"].toObject()["caption"].toString();
+    v["CAPTION_RESET"] = panel["reset"].toObject()["caption"].toString();
+    v["CAPTION_MOVED"] = panel["moved"].toObject()["caption"].toString();
+    v["SLIDER_START"] = readout(f["readoutStart"].toString());
 }
 
 // The ruler, put and read as the sheet says.
@@ -771,7 +808,7 @@ void Sheets::clockValues(Values &v) const
         const QString w = n <= lastOdd ? way(n) : QString();
         if (w != spanWay) {
             if (!spanWay.isEmpty())
-                spans[spanWay] << QStringLiteral("%1 to %2").arg(spanFrom).arg(n - 2);
+                spans[spanWay] << m_words("%1 to %2").arg(spanFrom).arg(n - 2);
             spanWay = w;
             spanFrom = n;
             if (!w.isEmpty() && !example.contains(w))
@@ -782,7 +819,10 @@ void Sheets::clockValues(Values &v) const
         if (!example.contains(w))
             fail(QStringLiteral("no odd count of ticks in the key's runs is shown %1").arg(w));
         const QString key = w.toUpper();
-        v["ODD_" + key + "_TICKS"] = spans[w].join(QLatin1String(" and "));
+        QString joined = spans[w].takeLast();
+        while (!spans[w].isEmpty())
+            joined = m_words("%1 and %2").arg(spans[w].takeLast(), joined);
+        v["ODD_" + key + "_TICKS"] = joined;
         v["ODD_" + key + "_EXAMPLE"] = QString::number(example[w]);
         v["ODD_" + key + "_TIME"] = fixed(example[w] * px("dt"), 2);
         v["ODD_" + key + "_SHOWN"] = shown[example[w] - 1].toString();
@@ -809,8 +849,8 @@ void Sheets::keyValues(Values &v) const
         high = std::max(high, diff);
         below += diff < 0;
     }
-    v["KEY_SLOPE_OFF"] = offBy(key.slope, px("slope"));
-    v["KEY_INTERCEPT_OFF"] = offBy(key.intercept, px("intercept"));
+    v["KEY_SLOPE_OFF"] = offBy(key.slope, px("slope"), m_words);
+    v["KEY_INTERCEPT_OFF"] = offBy(key.intercept, px("intercept"), m_words);
     double shortest = 1e9, longest = 0;
     for (const QJsonValue &value : m_runs) {
         shortest = std::min(shortest, value.toObject()["watch"].toString().toDouble());
@@ -844,7 +884,7 @@ void Sheets::workedValues(Values &v) const
     v["WORKED_ROWS"] = rows.trimmed();
     QStringList settings;
     for (int k = 0; k < workedRuns().size(); k += 3)
-        settings << workedRuns()[k]["readout"].toString().chopped(2) + QStringLiteral(" cm");
+        settings << m_words("%1 cm").arg(workedRuns()[k]["readout"].toString().chopped(2));
     v["WORKED_SETTINGS"] = settings.join(QLatin1String(", "));
     v["D2_FROM"] = significant(std::pow(centre(px("sliderFrom")), 2), 2);
     v["D2_TO"] = significant(std::pow(centre(px("sliderTo")), 2), 2);
@@ -861,8 +901,9 @@ void Sheets::workedValues(Values &v) const
     v["WORKED_INTERCEPT"] = significant(worked.intercept);
     v["WORKED_SLOPE_U"] = significant(worked.slopeU, 1);
     v["WORKED_INTERCEPT_U"] = significant(worked.interceptU, 1);
-    v["WORKED_SLOPE_OFF"] = offBy(significant(worked.slope).toDouble(), px("slope"));
-    v["WORKED_INTERCEPT_OFF"] = offBy(significant(worked.intercept).toDouble(), px("intercept"));
+    v["WORKED_SLOPE_OFF"] = offBy(significant(worked.slope).toDouble(), px("slope"), m_words);
+    v["WORKED_INTERCEPT_OFF"] =
+        offBy(significant(worked.intercept).toDouble(), px("intercept"), m_words);
     // Agreement: the difference against twice its uncertainty
     v["WORKED_SLOPE_SIGMAS"] = fixed(std::fabs(worked.slope - px("slope")) / worked.slopeU, 1);
     v["WORKED_INTERCEPT_SIGMAS"] =
@@ -873,7 +914,7 @@ void Sheets::workedValues(Values &v) const
 void Sheets::spokenValues(Values &v) const
 {
     // What a screen reader says along the keyboard path, as the program says it.
-    const QJsonObject &spoken = m_seen.spoken;
+    const QJsonObject &spoken = m_quoted.spoken;
     for (const QString &name : spoken.keys())
         v["SPOKEN_" + name.toUpper()] = spoken[name].toString().toHtmlEscaped();
 }
@@ -882,13 +923,17 @@ QMap<QString, QString> Sheets::values() const
 {
     Values v;
     apparatusValues(v);
-    panelValues(v);
     rulerValues(v);
     exampleValues(v);
     clockValues(v);
     keyValues(v);
     workedValues(v);
+    // The figures in the language's way; what the program shows and says,
+    // quoted, is in it already.
+    for (auto it = v.begin(); it != v.end(); ++it)
+        *it = m_words.numbers(*it);
     spokenValues(v);
+    panelValues(v);
     return v;
 }
 
@@ -905,7 +950,7 @@ QString Sheets::answerKey() const
         const double im = o["im"].toDouble();
         const double t = o["watch"].toString().toDouble();
         out << "        <tr" << (x != lastX ? " class=\"setting\"" : "") << ">";
-        out << cell(o["readout"].toString(), x != lastX ? "th" : "td");
+        out << cell(readout(o["readout"].toString()), x != lastX ? "th" : "td");
         out << cell(fixed(centre(x) * 100, 1));
         out << cell(QString::number(o["loads"].toInt()));
         out << cell(significant(im, 4));
@@ -938,10 +983,13 @@ QString Sheets::graph(const QString &title, const QVector<QPair<double, double>>
     const auto gy = [&](double i) { return top + height - height * i / yTop; };
     QString svg;
     QTextStream out(&svg);
-    out << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " << left + width + 30 << ' '
-        << top + height + 60 << "\" font-family=\"sans-serif\" font-size=\"14\">\n";
+    out << "<svg xmlns=\"http://www.w3.org/2000/svg\"";
+    if (!m_words.english())
+        out << " xml:lang=\"" << m_words.tag() << '"';
+    out << " viewBox=\"0 0 " << left + width + 30 << ' ' << top + height + 60
+        << "\" font-family=\"sans-serif\" font-size=\"14\">\n";
     out << "  <title>"
-        << (title.isEmpty() ? QStringLiteral("Grid for the graph of I against d squared") : title)
+        << (title.isEmpty() ? m_words("Grid for the graph of I against d squared") : title)
         << "</title>\n";
     const int xSteps = int(std::lround(xTop * 100)) * 5, ySteps = int(std::lround(yTop * 100)) * 5;
     for (int i = 0; i <= xSteps; ++i) {
@@ -951,7 +999,8 @@ QString Sheets::graph(const QString &title, const QVector<QPair<double, double>>
             << "\" stroke-width=\"" << (i % 5 ? "0.5" : "1") << "\"/>\n";
         if (i % 5 == 0)
             out << "  <text x=\"" << fixed(x, 1) << "\" y=\"" << top + height + 20
-                << "\" text-anchor=\"middle\">" << fixed(i / 500.0, 2) << "</text>\n";
+                << "\" text-anchor=\"middle\">" << m_words.numbers(fixed(i / 500.0, 2))
+                << "</text>\n";
     }
     for (int i = 0; i <= ySteps; ++i) {
         const double y = top + height - height * double(i) / ySteps;
@@ -960,13 +1009,13 @@ QString Sheets::graph(const QString &title, const QVector<QPair<double, double>>
             << "\" stroke-width=\"" << (i % 5 ? "0.5" : "1") << "\"/>\n";
         if (i % 5 == 0)
             out << "  <text x=\"" << left - 8 << "\" y=\"" << fixed(y + 5, 1)
-                << "\" text-anchor=\"end\">" << fixed(i / 500.0, 2) << "</text>\n";
+                << "\" text-anchor=\"end\">" << m_words.numbers(fixed(i / 500.0, 2)) << "</text>\n";
     }
     out << "  <text x=\"" << left + width / 2 << "\" y=\"" << top + height + 48
-        << "\" text-anchor=\"middle\">" << QStringLiteral("d² (m²)") << "</text>\n";
+        << "\" text-anchor=\"middle\">" << m_words("d² (m²)") << "</text>\n";
     out << "  <text x=\"16\" y=\"" << top + height / 2
         << "\" text-anchor=\"middle\" transform=\"rotate(-90 16 " << top + height / 2 << ")\">"
-        << QStringLiteral("I (kg·m²)") << "</text>\n";
+        << m_words("I (kg·m²)") << "</text>\n";
     if (measured) {
         const auto line = [&](const Line &l, const char *colour, const char *dashes) {
             out << "  <line x1=\"" << fixed(gx(0), 1) << "\" y1=\"" << fixed(gy(l.intercept), 1)
@@ -986,17 +1035,17 @@ QString Sheets::graph(const QString &title, const QVector<QPair<double, double>>
             << "\" width=\"290\" height=\"72\" fill=\"white\" stroke=\"#444\"/>\n";
         out << "  <circle cx=\"" << lx + 16 << "\" cy=\"" << ly + 18
             << "\" r=\"5\" fill=\"#c0392b\"/>\n";
-        out << "  <text x=\"" << lx + 32 << "\" y=\"" << ly + 23
-            << "\">mean I for each setting</text>\n";
+        out << "  <text x=\"" << lx + 32 << "\" y=\"" << ly + 23 << "\">"
+            << m_words("mean I for each setting") << "</text>\n";
         out << "  <line x1=\"" << lx + 6 << "\" y1=\"" << ly + 38 << "\" x2=\"" << lx + 26
             << "\" y2=\"" << ly + 38 << "\" stroke=\"#1a4fb5\" stroke-width=\"2\"/>\n";
-        out << "  <text x=\"" << lx + 32 << "\" y=\"" << ly + 43
-            << "\">the best straight line</text>\n";
+        out << "  <text x=\"" << lx + 32 << "\" y=\"" << ly + 43 << "\">"
+            << m_words("the best straight line") << "</text>\n";
         out << "  <line x1=\"" << lx + 6 << "\" y1=\"" << ly + 58 << "\" x2=\"" << lx + 26
             << "\" y2=\"" << ly + 58
             << "\" stroke=\"#888\" stroke-width=\"2\" stroke-dasharray=\"8 6\"/>\n";
-        out << "  <text x=\"" << lx + 32 << "\" y=\"" << ly + 63
-            << "\">the program's model</text>\n";
+        out << "  <text x=\"" << lx + 32 << "\" y=\"" << ly + 63 << "\">"
+            << m_words("the program's model") << "</text>\n";
     }
     out << "</svg>\n";
     return svg;
@@ -1005,22 +1054,34 @@ QString Sheets::graph(const QString &title, const QVector<QPair<double, double>>
 QString Sheets::workedGraphSvg() const
 {
     const Line line = fit(workedMeans());
-    return graph(QStringLiteral("A class's graph of I against d squared, with its best line and "
-                                "the program's model"),
+    return graph(m_words("A class's graph of I against d squared, with its best line and the "
+                         "program's model"),
                  workedMeans(), &line);
 }
 
 // The form's columns, to fill in a spreadsheet: one row a run. It starts
-// with the byte order mark by which spreadsheets tell UTF-8 text.
+// with the byte order mark by which spreadsheets tell UTF-8 text; where the
+// language writes a decimal comma, its fields are parted by semicolons, as
+// its spreadsheets expect.
 QString Sheets::dataTemplate() const
 {
-    QString csv =
-        QChar(0xFEFF) +
-        QStringLiteral(
-            "Run,Cylinder location x (cm),d (m),d² (m²),Loads,m (kg),Start mark (cm),End mark (cm),"
-            "h (m),t (s),a (m/s²),I (kg·m²)\r\n");
+    const QStringList columns = {m_words("Run"),
+                                 m_words("Cylinder location x (cm)"),
+                                 m_words("d (m)"),
+                                 m_words("d² (m²)"),
+                                 m_words("Loads"),
+                                 m_words("m (kg)"),
+                                 m_words("Start mark (cm)"),
+                                 m_words("End mark (cm)"),
+                                 m_words("h (m)"),
+                                 m_words("t (s)"),
+                                 m_words("a (m/s²)"),
+                                 m_words("I (kg·m²)")};
+    const QChar comma = m_words.numbers(QStringLiteral("0.5")).contains(',') ? ';' : ',';
+    QString csv = QChar(0xFEFF) + columns.join(comma) + QStringLiteral("\r\n");
     for (int run = 1; run <= 12; ++run)
-        csv += QString::number(run) + QStringLiteral(",,,,,,,,,,,\r\n");
+        csv += m_words.numbers(QString::number(run)) + QString(columns.size() - 1, comma) +
+               QStringLiteral("\r\n");
     return csv;
 }
 
@@ -1059,39 +1120,109 @@ void write(const QDir &output, const QString &name, const QString &text)
 // from the pulley with the keyboard's steps of a centimetre.
 const QList<double> kSettings = {21, 30, 39, 50, 60, 69, 78, 87};
 
-void makeSheets(const QDir &templates, const QDir &output)
+// The templates, and how po4a finds the texts to translate in each: the
+// pages' paragraphs, headings, cells and pictures' text alternatives, and the
+// apparatus's labels.
+struct Template
 {
-    Program program;
-    const QJsonObject parameters = program.object(QString::fromLatin1(kParameters));
-    const QJsonObject panel = panelStates(program);
-    const QPair<double, double> title = titleSpan(program);
-    const int block = blockTop();
-    QJsonArray settings;
-    for (double x : kSettings)
-        settings << x;
-    const QJsonArray runs = program.array(
-        QString::fromLatin1(kRuns) +
-        QStringLiteral("(%1, %2)")
-            .arg(QString::fromUtf8(QJsonDocument(settings).toJson(QJsonDocument::Compact)))
-            .arg(block));
-    Sheets::Seen seen;
-    seen.stopwatch = program.array(QString::fromLatin1(kStopwatch));
-    seen.spoken = program.object(QString::fromLatin1(kSpoken));
-    seen.rulerHides = rulerHides(program, kSettings);
-    const Sheets sheets(parameters, runs, panel, title, block, seen);
-    const QMap<QString, QString> values = sheets.values();
+    const char *page;
+    QStringList po4a;
+};
+const QVector<Template> kTemplates = {
+    {"lab-sheet.html", {"-f", "xhtml", "-o", "untranslated=<style>"}},
+    {"teachers-notes.html", {"-f", "xhtml", "-o", "untranslated=<style>"}},
+    {"apparatus.svg",
+     {"-f", "xml", "-o", "translated=w<text> w<title>", "-o", "untranslated=<svg>"}},
+};
 
+// Runs one of the translation tools in a folder; its complaint, if it fails.
+void run(const QString &program, const QStringList &arguments, const QString &folder)
+{
+    QProcess tool;
+    tool.setWorkingDirectory(folder);
+    tool.setProcessChannelMode(QProcess::MergedChannels);
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(300000) || tool.exitStatus() != QProcess::NormalExit ||
+        tool.exitCode() != 0)
+        fail(QStringLiteral("%1 failed: %2")
+                 .arg(program, QString::fromUtf8(tool.readAll()).trimmed()));
+}
+
+// Every text the pages' translations cover, as a gettext template: the
+// templates' texts as po4a finds them, and the generator's own labels
+// (words("...")).
+void writeMessages(const QDir &templates, const QString &pot)
+{
+    QTemporaryDir scratch;
+    QStringList parts;
+    for (const Template &t : kTemplates) {
+        const QString part = scratch.filePath(QString::fromLatin1(t.page) + ".pot");
+        run(QStringLiteral("po4a-updatepo"),
+            t.po4a + QStringList{"-M", "UTF-8", "-m", QString::fromLatin1(t.page) + ".in", "-p",
+                                 part, "--package-name", "drenvik-pendulum", "--msgid-bugs-address",
+                                 "-"},
+            templates.path());
+        parts << part;
+    }
+    parts << scratch.filePath(QStringLiteral("labels.pot"));
+    run(QStringLiteral("xgettext"),
+        {"--from-code=UTF-8", "-L", "C++", "-k", "-kwords", "-km_words", "--add-comments=:", "-o",
+         parts.last(), "main.cpp", "spreadsheet.cpp"},
+        templates.path());
+    run(QStringLiteral("msgcat"), QStringList{"--use-first", "-o", pot} + parts, templates.path());
+}
+
+// A template in the catalogue's language: as written for English; otherwise
+// as po4a translates it, which refuses a text without a translation or with
+// one for an older English.
+QString pageTemplate(const QDir &templates, const Template &t, const Catalogue &words,
+                     const QTemporaryDir &scratch)
+{
+    const QString name = QString::fromLatin1(t.page) + ".in";
+    QString path = templates.filePath(name);
+    if (!words.english()) {
+        path = scratch.filePath(words.language() + '-' + name);
+        run(QStringLiteral("po4a-translate"),
+            t.po4a + QStringList{"-M", "UTF-8", "-L", "UTF-8", "-k", "100", "-m", name, "-p",
+                                 templates.absoluteFilePath("po/" + words.language() + ".po"), "-l",
+                                 QFileInfo(path).absoluteFilePath()},
+            templates.path());
+        if (!QFile::exists(path))
+            fail(QStringLiteral("%1.po does not translate all of %2")
+                     .arg(words.language(), QString::fromLatin1(t.page)));
+    }
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("no template %1").arg(in.fileName()));
+    QString text = QString::fromUtf8(in.readAll());
+    if (words.english())
+        return text;
+    // The page says which language it is in, and which way it reads.
+    static const QRegularExpression html(QStringLiteral("<html lang=\"[^\"]*\">"));
+    static const QRegularExpression svg(
+        QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\""));
+    text.replace(html, QStringLiteral("<html lang=\"%1\"%2>")
+                           .arg(words.tag(),
+                                words.rightToLeft() ? QStringLiteral(" dir=\"rtl\"") : QString()));
+    text.replace(svg, QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" xml:lang=\"%1\"")
+                          .arg(words.tag()));
+    return text;
+}
+
+// The lab pages in one language, into their folder.
+void writeSheets(const QDir &templates, const QDir &output, const Sheets &sheets,
+                 const Catalogue &words)
+{
+    QTemporaryDir scratch;
     if (!output.mkpath(QStringLiteral(".")))
         fail(QStringLiteral("cannot make %1").arg(output.path()));
-    for (const char *page : {"lab-sheet.html", "teachers-notes.html"}) {
-        QFile in(templates.filePath(QString::fromLatin1(page) + ".in"));
-        if (!in.open(QIODevice::ReadOnly))
-            fail(QStringLiteral("no template %1").arg(in.fileName()));
+    const QMap<QString, QString> values = sheets.values();
+    for (const Template &t : kTemplates) {
         QString missing;
-        const QString text = fill(QString::fromUtf8(in.readAll()), values, &missing);
+        const QString text = fill(pageTemplate(templates, t, words, scratch), values, &missing);
         if (!missing.isEmpty())
-            fail(QStringLiteral("%1: no figure for %2").arg(QString::fromLatin1(page), missing));
-        write(output, QString::fromLatin1(page), text);
+            fail(QStringLiteral("%1: no figure for %2").arg(QString::fromLatin1(t.page), missing));
+        write(output, QString::fromLatin1(t.page), text);
     }
     write(output, QStringLiteral("graph-grid.svg"), sheets.gridSvg());
     write(output, QStringLiteral("worked-graph.svg"), sheets.workedGraphSvg());
@@ -1099,25 +1230,105 @@ void makeSheets(const QDir &templates, const QDir &output)
     write(output, QStringLiteral("lab-form.ods"), sheets.spreadsheet());
 }
 
+// What the program shows and says along the sheet's path, in the language it
+// was started in.
+Sheets::Quoted quoted(Program &program, int stopLine)
+{
+    Sheets::Quoted q;
+    q.panel = panelStates(program);
+    q.spoken = program.object(QString::fromLatin1(kSpoken) + QStringLiteral("(%1)").arg(stopLine));
+    return q;
+}
+
+// The pages in English into the output folder, and in each language named
+// into a folder of its own (pl/, pt_BR/): the figures and the checks from the
+// program in its own words, the quoted captions and speech from the program
+// started in the page's language.
+void makeSheets(const QDir &templates, const QDir &output, const QStringList &languages)
+{
+    Sheets::Seen seen;
+    Sheets::Quoted english;
+    QJsonObject parameters, panel;
+    QJsonArray runs;
+    QPair<double, double> title;
+    const int block = blockTop();
+    {
+        Program program;
+        parameters = program.object(QString::fromLatin1(kParameters));
+        panel = panelStates(program);
+        title = titleSpan(program);
+        QJsonArray settings;
+        for (double x : kSettings)
+            settings << x;
+        runs = program.array(
+            QString::fromLatin1(kRuns) +
+            QStringLiteral("(%1, %2)")
+                .arg(QString::fromUtf8(QJsonDocument(settings).toJson(QJsonDocument::Compact)))
+                .arg(block));
+        seen.stopwatch = program.array(QString::fromLatin1(kStopwatch));
+        seen.spoken = program.object(QString::fromLatin1(kSpoken) + QStringLiteral("(-1)"));
+        seen.rulerHides = rulerHides(program, kSettings);
+        english = {panel, seen.spoken};
+    }
+    const Catalogue englishWords;
+    writeSheets(templates, output,
+                Sheets(parameters, runs, panel, title, block, seen, english, englishWords),
+                englishWords);
+    for (const QString &language : languages) {
+        const Catalogue words(language, templates.filePath("po/" + language + ".po"));
+        Sheets::Quoted local;
+        {
+            Program program(language);
+            local = quoted(program, seen.spoken["stopLine"].toInt());
+        }
+        writeSheets(templates, QDir(output.filePath(language)),
+                    Sheets(parameters, runs, panel, title, block, seen, local, words), words);
+    }
+}
+
+// The languages the pages are written in besides English: po/LINGUAS.
+QStringList pageLanguages(const QDir &templates)
+{
+    QFile list(templates.filePath(QStringLiteral("po/LINGUAS")));
+    if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
+        fail(QStringLiteral("no %1").arg(list.fileName()));
+    QStringList languages;
+    for (const QString &line : QString::fromUtf8(list.readAll()).split('\n')) {
+        const QString language = line.section('#', 0, 0).trimmed();
+        if (!language.isEmpty())
+            languages << language;
+    }
+    return languages;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    drenvik::prepareApplication();
-    QGuiApplication app(argc, argv);
-    // The program's own words and numbers, which the sheets quote and read,
-    // whatever the desktop's language
-    QLocale::setDefault(QLocale::c());
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: make_labsheet TEMPLATE_DIR OUTPUT_DIR\n");
+    const bool messages = argc > 1 && std::strcmp(argv[1], "--messages") == 0;
+    if (argc < 3 + messages) {
+        std::fprintf(stderr, "usage: make_labsheet TEMPLATE_DIR OUTPUT_DIR [LANGUAGE...]\n"
+                             "       make_labsheet --messages TEMPLATE_DIR POT_FILE\n");
         return 2;
     }
     try {
-        makeSheets(QDir(QString::fromLocal8Bit(argv[1])), QDir(QString::fromLocal8Bit(argv[2])));
+        if (messages) {
+            // Reads the templates only: no window, no display
+            QCoreApplication app(argc, argv);
+            writeMessages(QDir(app.arguments()[2]),
+                          QFileInfo(app.arguments()[3]).absoluteFilePath());
+            return 0;
+        }
+        drenvik::prepareApplication();
+        QGuiApplication app(argc, argv);
+        const QStringList arguments = app.arguments().mid(1);
+        const QDir templates(arguments[0]);
+        makeSheets(templates, QDir(arguments[1]),
+                   arguments.size() > 2 ? arguments.mid(2) : pageLanguages(templates));
+        drenvik::checkForLeaks();
     } catch (const std::exception &failure) {
         std::fprintf(stderr, "make_labsheet: %s\n", failure.what());
         return 1;
     }
-    drenvik::checkForLeaks();
     return 0;
 }

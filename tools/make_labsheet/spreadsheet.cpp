@@ -112,59 +112,60 @@ QString row(const QStringList &cells)
 }
 
 // The graph of the means against d²: points only, with a linear trend line
-QByteArray graph()
+QByteArray graph(const Catalogue &words)
 {
-    return QByteArray(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<office:document-content "
-        "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
-        "xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\" "
-        "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
-        "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
-        "xmlns:draw=\"urn:oasis:names:tc:opendocument:xmlns:drawing:1.0\" "
-        "xmlns:chart=\"urn:oasis:names:tc:opendocument:xmlns:chart:1.0\" "
-        "xmlns:svg=\"urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0\" "
-        "office:version=\"1.2\">\n"
-        "<office:automatic-styles>\n"
-        " <style:style style:name=\"points\" style:family=\"chart\">"
-        "<style:chart-properties chart:symbol-type=\"automatic\" "
-        "chart:regression-type=\"linear\"/><style:graphic-properties draw:stroke=\"none\"/>"
-        "</style:style>\n"
-        " <style:style style:name=\"line\" style:family=\"chart\">"
-        "<style:graphic-properties draw:stroke=\"solid\" svg:stroke-color=\"#1a4fb5\"/>"
-        "</style:style>\n"
-        "</office:automatic-styles>\n"
-        "<office:body><office:chart>\n"
-        "<chart:chart chart:class=\"chart:scatter\" svg:width=\"16cm\" svg:height=\"11cm\">\n"
-        " <chart:title><text:p>The mean I of each cylinder location against d²</text:p>"
-        "</chart:title>\n"
-        " <chart:plot-area table:cell-range-address=\"Form.B16:Form.C21\">\n"
-        "  <chart:axis chart:dimension=\"x\" chart:name=\"primary-x\">"
-        "<chart:title><text:p>d² (m²)</text:p></chart:title></chart:axis>\n"
-        "  <chart:axis chart:dimension=\"y\" chart:name=\"primary-y\">"
-        "<chart:title><text:p>I (kg·m²)</text:p></chart:title><chart:grid/></chart:axis>\n"
-        "  <chart:series chart:style-name=\"points\" chart:class=\"chart:scatter\" "
-        "chart:values-cell-range-address=\"Form.C16:Form.C21\">"
-        "<chart:domain table:cell-range-address=\"Form.B16:Form.B21\"/>"
-        "<chart:regression-curve chart:style-name=\"line\"/></chart:series>\n"
-        " </chart:plot-area>\n"
-        "</chart:chart>\n"
-        "</office:chart></office:body></office:document-content>\n");
+    return QStringLiteral(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<office:document-content "
+               "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+               "xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\" "
+               "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
+               "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+               "xmlns:draw=\"urn:oasis:names:tc:opendocument:xmlns:drawing:1.0\" "
+               "xmlns:chart=\"urn:oasis:names:tc:opendocument:xmlns:chart:1.0\" "
+               "xmlns:svg=\"urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0\" "
+               "office:version=\"1.2\">\n"
+               "<office:automatic-styles>\n"
+               " <style:style style:name=\"points\" style:family=\"chart\">"
+               "<style:chart-properties chart:symbol-type=\"automatic\" "
+               "chart:regression-type=\"linear\"/><style:graphic-properties draw:stroke=\"none\"/>"
+               "</style:style>\n"
+               " <style:style style:name=\"line\" style:family=\"chart\">"
+               "<style:graphic-properties draw:stroke=\"solid\" svg:stroke-color=\"#1a4fb5\"/>"
+               "</style:style>\n"
+               "</office:automatic-styles>\n"
+               "<office:body><office:chart>\n"
+               "<chart:chart chart:class=\"chart:scatter\" svg:width=\"16cm\" "
+               "svg:height=\"11cm\">\n"
+               " <chart:title><text:p>%1</text:p></chart:title>\n"
+               " <chart:plot-area table:cell-range-address=\"Form.B16:Form.C21\">\n"
+               "  <chart:axis chart:dimension=\"x\" chart:name=\"primary-x\">"
+               "<chart:title><text:p>%2</text:p></chart:title></chart:axis>\n"
+               "  <chart:axis chart:dimension=\"y\" chart:name=\"primary-y\">"
+               "<chart:title><text:p>%3</text:p></chart:title><chart:grid/></chart:axis>\n"
+               "  <chart:series chart:style-name=\"points\" chart:class=\"chart:scatter\" "
+               "chart:values-cell-range-address=\"Form.C16:Form.C21\">"
+               "<chart:domain table:cell-range-address=\"Form.B16:Form.B21\"/>"
+               "<chart:regression-curve chart:style-name=\"line\"/></chart:series>\n"
+               " </chart:plot-area>\n"
+               "</chart:chart>\n"
+               "</office:chart></office:body></office:document-content>\n")
+        .arg(words("The mean I of each cylinder location against d²").toHtmlEscaped(),
+             words("d² (m²)").toHtmlEscaped(), words("I (kg·m²)").toHtmlEscaped())
+        .toUtf8();
 }
 
 } // namespace
 
-QByteArray formSpreadsheet(const FormConstants &c)
+QByteArray formSpreadsheet(const FormConstants &c, const Catalogue &words)
 {
     const QString r = QString::number(c.pulleyRadiusM), g = QString::number(c.g);
     const QString half = QString::number(c.halfCylinderCm), load = QString::number(c.loadMassKg);
     QString rows =
-        row({text(QStringLiteral("Run")), text(QStringLiteral("Cylinder location x (cm)")),
-             text(QStringLiteral("d (m)")), text(QStringLiteral("d² (m²)")),
-             text(QStringLiteral("Loads")), text(QStringLiteral("m (kg)")),
-             text(QStringLiteral("Start mark (cm)")), text(QStringLiteral("End mark (cm)")),
-             text(QStringLiteral("h (m)")), text(QStringLiteral("t (s)")),
-             text(QStringLiteral("a (m/s²)")), text(QStringLiteral("I (kg·m²)"))});
+        row({text(words("Run")), text(words("Cylinder location x (cm)")), text(words("d (m)")),
+             text(words("d² (m²)")), text(words("Loads")), text(words("m (kg)")),
+             text(words("Start mark (cm)")), text(words("End mark (cm)")), text(words("h (m)")),
+             text(words("t (s)")), text(words("a (m/s²)")), text(words("I (kg·m²)"))});
     // Runs 1 to 12 in rows 2 to 13
     for (int run = 1; run <= 12; ++run) {
         const QString n = QString::number(run + 1);
@@ -182,9 +183,8 @@ QByteArray formSpreadsheet(const FormConstants &c)
                      formula(QStringLiteral("IF(OR(%1=\"\";%2=\"\");\"\";%2*%3^2*(%4/%1-1))")
                                  .arg(at('K'), at('F'), r, g))});
     }
-    rows +=
-        row({}) + row({text(QStringLiteral("Cylinder location x (cm)")),
-                       text(QStringLiteral("d² (m²)")), text(QStringLiteral("Mean I (kg·m²)"))});
+    rows += row({}) + row({text(words("Cylinder location x (cm)")), text(words("d² (m²)")),
+                           text(words("Mean I (kg·m²)"))});
     // The means of up to six cylinder locations in rows 16 to 21
     for (int k = 16; k <= 21; ++k) {
         const QString x = QStringLiteral("[.A%1]").arg(k);
@@ -196,15 +196,14 @@ QByteArray formSpreadsheet(const FormConstants &c)
     }
     const QString ys = QStringLiteral("[.$C$16:.$C$21]"), xs = QStringLiteral("[.$B$16:.$B$21]");
     rows += row({});
-    rows += row(
-        {text(QStringLiteral("Slope (kg)")), formula(QStringLiteral("SLOPE(%1;%2)").arg(ys, xs))});
+    rows += row({text(words("Slope (kg)")), formula(QStringLiteral("SLOPE(%1;%2)").arg(ys, xs))});
     // The standard uncertainties from the scatter about the line, written out
     // as the sheet gives them, so that the rows left empty do not count
-    rows += row({text(QStringLiteral("Its uncertainty (kg)")),
+    rows += row({text(words("Its uncertainty (kg)")),
                  formula(QStringLiteral("STEYX(%1;%2)/SQRT(DEVSQ(%2))").arg(ys, xs))});
-    rows += row({text(QStringLiteral("Intercept (kg·m²)")),
+    rows += row({text(words("Intercept (kg·m²)")),
                  formula(QStringLiteral("INTERCEPT(%1;%2)").arg(ys, xs))});
-    rows += row({text(QStringLiteral("Its uncertainty (kg·m²)")),
+    rows += row({text(words("Its uncertainty (kg·m²)")),
                  formula(QStringLiteral("STEYX(%1;%2)/SQRT(DEVSQ(%2))*SQRT(SUMSQ(%2)/COUNT(%2))")
                              .arg(ys, xs))});
 
@@ -251,5 +250,5 @@ QByteArray formSpreadsheet(const FormConstants &c)
     return zipStored({{"mimetype", mimetype},
                       {"META-INF/manifest.xml", manifest},
                       {"content.xml", content},
-                      {"Graph/content.xml", graph()}});
+                      {"Graph/content.xml", graph(words)}});
 }

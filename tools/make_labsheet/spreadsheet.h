@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -17,4 +19,5 @@ struct FormConstants
     double loadMassKg;
 };
 
-QByteArray formSpreadsheet(const FormConstants &constants);
+// Its labels in the catalogue's language.
+QByteArray formSpreadsheet(const FormConstants &constants, const Catalogue &words);
