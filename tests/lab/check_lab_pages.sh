@@ -34,7 +34,7 @@ done
 
 echo "-- a catalogue that leaves a text untranslated, or translates an older English, is refused"
 if [ -n "$languages" ]; then
-  language=$(head -1 <<<"$languages")
+  language=${languages%% *}
   mkdir -p "$work/refused/po"
   cp "$source_dir"/tools/make_labsheet/*.in "$source_dir"/tools/make_labsheet/*.cpp "$work/refused/"
   for fault in untranslated outdated; do
@@ -217,7 +217,8 @@ for n in $(seq 1 "$pages"); do
   if grep -qxF "$(say 'Graph')" <<<"$(sed 's/^ *//; s/ *$//' <<<"$text")"; then
     graph_page=$n
     grep -qF "$(say 'd² (m²)')" <<<"$text" && grep -qF "0${point}12" <<<"$text" || fail "the graph is not whole on page $n"
-    grep -qF -e "$(say 'Experiment form')" -e "$(say 'Evaluation')" <<<"$text" && fail "the graph shares page $n with the rest"
+    grep -qxF -e "$(say 'Experiment form')" -e "$(say 'Evaluation')" <<<"$(sed 's/^ *//; s/ *$//' <<<"$text")" \
+      && fail "the graph shares page $n with the rest"
   fi
   grep -q 'lab-form.ods' <<<"$text" && fail "the screen's printing hint is printed"
 done

@@ -7,6 +7,7 @@ set -euo pipefail
 
 build_dir=$1
 qt=${2:-5}
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 app_id=example.drenvik.Pendulum
@@ -26,13 +27,6 @@ usr/share/doc/drenvik-pendulum/data-template.csv
 usr/share/doc/drenvik-pendulum/graph-grid.svg
 usr/share/doc/drenvik-pendulum/lab-form.ods
 usr/share/doc/drenvik-pendulum/lab-sheet.html
-usr/share/doc/drenvik-pendulum/pl/apparatus.svg
-usr/share/doc/drenvik-pendulum/pl/data-template.csv
-usr/share/doc/drenvik-pendulum/pl/graph-grid.svg
-usr/share/doc/drenvik-pendulum/pl/lab-form.ods
-usr/share/doc/drenvik-pendulum/pl/lab-sheet.html
-usr/share/doc/drenvik-pendulum/pl/teachers-notes.html
-usr/share/doc/drenvik-pendulum/pl/worked-graph.svg
 usr/share/doc/drenvik-pendulum/teachers-notes.html
 usr/share/doc/drenvik-pendulum/worked-graph.svg
 usr/share/drenvik-pendulum/drenvik.ico
@@ -48,6 +42,14 @@ usr/share/man/pt_BR/man1/drenvik-pendulum.1.gz
 usr/share/man/ru/man1/drenvik-pendulum.1.gz
 usr/share/man/uk/man1/drenvik-pendulum.1.gz
 usr/share/metainfo/$app_id.metainfo.xml"
+# The lab pages in each language they are written in
+for language in $(sed 's/#.*//' "$source_dir/tools/make_labsheet/po/LINGUAS"); do
+  for page in apparatus.svg data-template.csv graph-grid.svg lab-form.ods lab-sheet.html \
+    teachers-notes.html worked-graph.svg; do
+    expected+=$'\n'"usr/share/doc/drenvik-pendulum/$language/$page"
+  done
+done
+expected=$(sort <<<"$expected")
 installed=$(cd "$work/root" && find . -type f | sed 's|^\./||' | sort)
 [ "$installed" = "$expected" ] || fail "installed files differ:"$'\n'"$installed"
 desktop-file-validate "$work/root/usr/share/applications/$app_id.desktop"
@@ -101,12 +103,15 @@ help_address "$build_dir/drenvik-pendulum"
 is_lab_sheet "$opened" "$build_dir/doc/lab-sheet.html"
 help_address "$work/root/usr/bin/drenvik-pendulum"
 is_lab_sheet "$opened" "$work/root/usr/share/doc/drenvik-pendulum/lab-sheet.html"
-# A Polish desktop gets the Polish sheet; one whose pages are not written
-# yet, the English one
+# A Polish or German desktop gets its own sheet; one whose pages are not
+# written yet, the English one
 help_address "$work/root/usr/bin/drenvik-pendulum" pl_PL.UTF-8
 is_lab_sheet "$opened" "$work/root/usr/share/doc/drenvik-pendulum/pl/lab-sheet.html" \
   "Drenvik Pendulum: instrukcja ćwiczenia"
 help_address "$work/root/usr/bin/drenvik-pendulum" de_DE.UTF-8
+is_lab_sheet "$opened" "$work/root/usr/share/doc/drenvik-pendulum/de/lab-sheet.html" \
+  "Drenvik Pendulum: Versuchsanleitung"
+help_address "$work/root/usr/bin/drenvik-pendulum" es_ES.UTF-8
 is_lab_sheet "$opened" "$work/root/usr/share/doc/drenvik-pendulum/lab-sheet.html"
 
 echo "-- package"
