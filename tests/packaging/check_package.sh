@@ -103,15 +103,15 @@ help_address "$build_dir/drenvik-pendulum"
 is_lab_sheet "$opened" "$build_dir/doc/lab-sheet.html"
 help_address "$work/root/usr/bin/drenvik-pendulum"
 is_lab_sheet "$opened" "$work/root/usr/share/doc/drenvik-pendulum/lab-sheet.html"
-# A Polish or German desktop gets its own sheet; one whose pages are not
-# written yet, the English one
+# A Polish or German desktop gets its own sheet; a desktop in a language
+# without its pages, the English one
 help_address "$work/root/usr/bin/drenvik-pendulum" pl_PL.UTF-8
 is_lab_sheet "$opened" "$work/root/usr/share/doc/drenvik-pendulum/pl/lab-sheet.html" \
   "Drenvik Pendulum: instrukcja ćwiczenia"
 help_address "$work/root/usr/bin/drenvik-pendulum" de_DE.UTF-8
 is_lab_sheet "$opened" "$work/root/usr/share/doc/drenvik-pendulum/de/lab-sheet.html" \
   "Drenvik Pendulum: Versuchsanleitung"
-help_address "$work/root/usr/bin/drenvik-pendulum" es_ES.UTF-8
+help_address "$work/root/usr/bin/drenvik-pendulum" nl_NL.UTF-8
 is_lab_sheet "$opened" "$work/root/usr/share/doc/drenvik-pendulum/lab-sheet.html"
 
 echo "-- package"
