@@ -99,6 +99,40 @@ for svg in apparatus.svg graph-grid.svg worked-graph.svg; do
   grep -q 'href="http\|url(http' "$lab/$svg" && fail "$svg fetches something"
 done
 
+echo "-- the apparatus picture's labels inside it, clear of the apparatus and of each other"
+/usr/bin/python3 - "$lab/apparatus.svg" "$work/labels.html" <<'PY' || fail "a label of the apparatus picture is misplaced"
+import sys
+svg, page = sys.argv[1], sys.argv[2]
+# The picture inline in a page whose script measures every label as the
+# browser lays it out, and writes what it finds into the page.
+script = """
+const svg = document.querySelector('svg');
+const [, , width, height] = svg.getAttribute('viewBox').split(' ').map(Number);
+const box = e => { const b = e.getBBox(); return {x: b.x, y: b.y, r: b.x + b.width, b: b.y + b.height}; };
+const meets = (p, q) => p.x < q.r && q.x < p.r && p.y < q.b && q.y < p.b;
+const core = p => { const h = (p.b - p.y) / 4; return {x: p.x, r: p.r, y: p.y + h, b: p.b - h}; };
+const labels = [...svg.querySelectorAll('text')].map(t => [t.textContent, box(t)]);
+const shapes = [...svg.querySelectorAll('rect, circle')].filter(e => !e.closest('marker'))
+                 .map(box);
+const found = [];
+for (const [text, b] of labels) {
+  if (b.x < 0 || b.y < 0 || b.r > width || b.b > height) found.push('outside: ' + text);
+  if (shapes.some(s => meets(b, s))) found.push('on the apparatus: ' + text);
+}
+for (let i = 0; i < labels.length; i++)
+  for (let j = i + 1; j < labels.length; j++)
+    // Lines of one label sit closer than their glyphs' full boxes
+    if (meets(core(labels[i][1]), core(labels[j][1]))) found.push('on each other: ' + labels[i][0] + ' / ' + labels[j][0]);
+document.body.setAttribute('data-found', found.length ? found.join(' | ') : 'none');
+"""
+open(page, "w", encoding="utf-8").write("<!DOCTYPE html><html><body>" + open(svg, encoding="utf-8").read()
+                                        + "<script>" + script + "</script></body></html>")
+PY
+chromium "${chromium_flags[@]}" --dump-dom "file://$work/labels.html" >"$work/labels.dom" 2>"$work/chromium.log" \
+  || fail "chromium did not lay out the apparatus picture: $(cat "$work/chromium.log")"
+found=$(sed -n 's/.*<body data-found="\([^"]*\)".*/\1/p' "$work/labels.dom")
+[ "$found" = none ] || fail "the apparatus picture's labels ($tag): ${found:-not measured}"
+
 echo "-- the data template opens in a spreadsheet with the form's columns"
 /usr/bin/python3 - "$lab" <<'PY' || fail "the data template does not match the form"
 import csv, html, re, sys
