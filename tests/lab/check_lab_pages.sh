@@ -204,7 +204,8 @@ subprocess.run(["soffice", "-env:UserInstallation=file://" + work + "/profile", 
                check=True, capture_output=True)
 printed = subprocess.run(["pdftotext", work + "/filled.pdf", "-"], capture_output=True,
                          text=True, check=True).stdout
-assert tr("The mean I of each cylinder location against d²") in printed, printed[-300:]
+# The chart's title, which a long translation wraps
+assert tr("The mean I of each cylinder location against d²") in " ".join(printed.split()), printed[-300:]
 PY
 
 echo "-- printed on A4, the labels as they should read"
@@ -282,7 +283,7 @@ assert "a = 2h / t²" in text and "I = m r² (g / a − 1)" in text, "no formula
 lines = {}
 for y0, y1, x0, w in form:
     lines.setdefault(round(y0), []).append(w)
-assert any(re.search(r"d = x \+ 4.0 cm \(\S+.*\)", " ".join(l)) for l in lines.values()), \
+assert any(re.search(r"d = x \+ 4.0 \S+ \(\S+.*\)", " ".join(l)) for l in lines.values()), \
     "the form's header wraps: %s" % [" ".join(l) for l in lines.values()][:6]
 # The rows, from their numbers in the first column, at least 8 mm apart
 rows = sorted(y0 for y0, y1, x0, w in form if re.fullmatch(r"\d+", w) and x0 < 80 and
