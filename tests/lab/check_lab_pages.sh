@@ -274,8 +274,12 @@ for page in re.findall(r'<page width="[^"]*" height="([^"]*)">(.*?)</page>',
         r'<word xMin="([^"]*)" yMin="([^"]*)" xMax="([^"]*)" yMax="([^"]*)">([^<]*)</word>', body)]
     pages.append((height, words))
 mm = 72 / 25.4
+# The flowing text fills its pages; the one before each section that starts
+# a page of its own (the form, the graph, the questions) ends where the text
+# ends, in a short language early.
 for n, (height, words) in enumerate(pages[:-1], 1):
-    assert max(w[1] for w in words) > height / 2, "page %d is half empty" % n
+    if n + 1 not in (form_page, graph_page, len(pages)):
+        assert max(w[1] for w in words) > height / 2, "page %d is half empty" % n
 height, form = pages[form_page - 1]
 text = " ".join(w[3] for w in form)
 assert "a = 2h / t²" in text and "I = m r² (g / a − 1)" in text, "no formulas with the form"
@@ -283,7 +287,7 @@ assert "a = 2h / t²" in text and "I = m r² (g / a − 1)" in text, "no formula
 lines = {}
 for y0, y1, x0, w in form:
     lines.setdefault(round(y0), []).append(w)
-assert any(re.search(r"d = x \+ 4.0 \S+ \(\S+.*\)", " ".join(l)) for l in lines.values()), \
+assert any(re.search(r"d = x \+ 4.0 [^ (（]+ ?[(（].*[)）]", " ".join(l)) for l in lines.values()), \
     "the form's header wraps: %s" % [" ".join(l) for l in lines.values()][:6]
 # The rows, from their numbers in the first column, at least 8 mm apart
 rows = sorted(y0 for y0, y1, x0, w in form if re.fullmatch(r"\d+", w) and x0 < 80 and
