@@ -62,7 +62,29 @@ local lab=$1 tag=$2 language=$3 work=$work/check-$2
 local direction="" point=.
 mkdir -p "$work"
 [ "$language" = ar ] && direction=' dir="rtl"'
-point=$(grep -q ';' <(head -1 "$lab/data-template.csv") && echo , || echo .)
+# The language's decimal separator and the grid's label for 0.12, as the
+# graph's own labels write numbers
+read -r point twelve < <(/usr/bin/python3 - "$lab/graph-grid.svg" <<'PY'
+import re, sys
+label = re.search(r">(\d)(\D)(\d)(\d)</text>", open(sys.argv[1], encoding="utf-8").read())
+zero, point = label.group(1), label.group(2)
+zero = chr(ord(zero) - int(zero))
+print(point, zero + point + chr(ord(zero) + 1) + chr(ord(zero) + 2))
+PY
+)
+# Whether a printed text shows a phrase: as it is, or, right to left, every
+# word of it but one (pdftotext gives such words in the line's order and
+# reads a lam-alef ligature apart)
+shows() {
+  /usr/bin/python3 - "$1" "$2" <<'PY'
+import re, sys, unicodedata
+phrase, text = sys.argv[1], " ".join(re.sub("[\u200e\u200f\u202a-\u202e\u2066-\u2069]", " ", sys.argv[2]).split())
+if not any(unicodedata.bidirectional(c) in ("R", "AL") for c in phrase):
+    sys.exit(0 if " ".join(phrase.split()) in text else 1)
+words = set(re.sub("[()]", "", text).split())
+sys.exit(0 if len(set(re.sub("[()]", "", phrase).split()) - words) <= 1 else 1)
+PY
+}
 # A text as the catalogue translates it
 say() {
   if [ -z "${LAB_MO:-}" ]; then
@@ -146,19 +168,21 @@ form = open(lab + "/lab-sheet.html", encoding="utf-8").read()
 form = form[form.index('<section id="form">'):form.index("</section>")]
 columns = [html.unescape(c) for c in re.findall(r'<th scope="col">([^<]*)</th>', form)][:12]
 assert rows[0] == columns, (rows[0], columns)
-assert [r[0] for r in rows[1:]] == [str(n) for n in range(1, 13)], rows
+# The runs numbered 1 to 12 in the language's digits
+assert [int(r[0]) for r in rows[1:]] == list(range(1, 13)), rows
 assert all(len(r) == len(columns) for r in rows), "rows of other lengths"
 PY
 
 echo "-- the spreadsheet, filled in with the worked example's readings, gives its line"
 mkdir -p "$work/spreadsheet"
 /usr/bin/python3 - "$lab" "$work/spreadsheet" <<'PY' || fail "the spreadsheet does not give the worked example's line"
-import csv, gettext, os, re, subprocess, sys, zipfile
+import csv, gettext, os, re, subprocess, sys, unicodedata, zipfile
 lab = sys.argv[1]
 words = gettext.GNUTranslations(open(os.environ["LAB_MO"], "rb")) if os.environ["LAB_MO"] else gettext.NullTranslations()
 tr = words.gettext
+# A number as the page writes it ("0,781", "٠٫٧٨١") as a spreadsheet takes it
 def c(number):
-    return number.replace(",", ".")
+    return "".join(str(int(ch)) if ch.isdigit() else "." if ch in ",٫" else ch for ch in number)
 notes = open(lab + "/teachers-notes.html", encoding="utf-8").read()
 worked = notes[notes.index('<table id="worked">'):]
 worked = worked[:worked.index("</table>")]
@@ -166,7 +190,7 @@ runs = [re.findall(r"<t[hd]>([^<]*)</t[hd]>", r) for r in re.findall(r"<tr>(.*?)
 assert len(runs) == 12, runs
 # The slope and the intercept of the worked example, the first two results
 # with their uncertainties after its form
-pairs = re.findall(r"([0-9][0-9.,]*)\s*&plusmn;\s*([0-9][0-9.,]*)", notes[notes.index('<table id="worked">'):])
+pairs = re.findall(r"(\d[\d.,٫]*)\s*&plusmn;\s*(\d[\d.,٫]*)", notes[notes.index('<table id="worked">'):])
 expected = [c(v) for v in pairs[0] + pairs[1]]
 with zipfile.ZipFile(lab + "/lab-form.ods") as ods:
     files = {name: ods.read(name) for name in ods.namelist()}
@@ -179,7 +203,7 @@ def fill(row, values):
     return row
 for i, run in enumerate(runs):
     # x, loads, start mark, end mark, t
-    rows[2 + i] = fill(rows[2 + i], [c(run[1]), run[4], run[6], run[7], c(run[9])])
+    rows[2 + i] = fill(rows[2 + i], [c(run[1]), c(run[4]), c(run[6]), c(run[7]), c(run[9])])
 settings = sorted({float(c(run[1])) for run in runs})
 for k, x in enumerate(settings):
     rows[16 + k] = fill(rows[16 + k], [x])
@@ -204,8 +228,14 @@ subprocess.run(["soffice", "-env:UserInstallation=file://" + work + "/profile", 
                check=True, capture_output=True)
 printed = subprocess.run(["pdftotext", work + "/filled.pdf", "-"], capture_output=True,
                          text=True, check=True).stdout
-# The chart's title, which a long translation wraps
-assert tr("The mean I of each cylinder location against d²") in " ".join(printed.split()), printed[-300:]
+# The chart's title, every word of it: a long one wraps, and right to left
+# the words come out in the line's order, among direction marks and with
+# the axis labels' brackets strewn in, and a lam-alef ligature read apart
+bidi = re.compile("[\u200e\u200f\u202a-\u202e\u2066-\u2069]")
+title = tr("The mean I of each cylinder location against d²").split()
+missing = set(title) - set(bidi.sub(" ", re.sub("[()]", "", printed)).split())
+rtl = unicodedata.bidirectional(title[0][0]) in ("R", "AL")
+assert len(missing) <= (1 if rtl else 0), (missing, printed[-300:])
 PY
 
 echo "-- printed on A4, the labels as they should read"
@@ -217,7 +247,7 @@ for page in lab-sheet teachers-notes; do
 done
 # Text read as another encoding comes out as such pairs: "Â·", "Ã", "â€".
 /usr/bin/python3 - "$lab" "$work" <<'PY' || fail "a label does not read as written"
-import gettext, os, re, sys, xml.etree.ElementTree as ET
+import gettext, os, re, sys, unicodedata, xml.etree.ElementTree as ET
 lab, work = sys.argv[1], sys.argv[2]
 words = gettext.GNUTranslations(open(os.environ["LAB_MO"], "rb")) if os.environ["LAB_MO"] else gettext.NullTranslations()
 tr = words.gettext
@@ -233,25 +263,32 @@ for where, text in texts.items():
     assert not garbled, "%s: %s" % (where, garbled[:5])
 for svg in ("graph-grid.svg", "worked-graph.svg"):
     assert tr("I (kg·m²)") in texts[svg] and tr("d² (m²)") in texts[svg], "%s: %s" % (svg, texts[svg][-80:])
-assert tr("I (kg·m²)") in texts["lab-sheet as printed"]
+unit = tr("I (kg·m²)")
+if unicodedata.bidirectional(unit[-3]) in ("R", "AL"):
+    # Right to left, the printed text comes in the line's order: its signs
+    assert not set(unit) - set(texts["lab-sheet as printed"]), unit
+else:
+    assert unit in texts["lab-sheet as printed"], unit
 PY
 pages=$(pdfinfo "$work/lab-sheet.pdf" | sed -n 's/^Pages: *//p')
 form_page=0
 graph_page=0
 for n in $(seq 1 "$pages"); do
-  text=$(pdftotext -f "$n" -l "$n" -layout "$work/lab-sheet.pdf" -)
+  # Right to left, the words come among direction marks
+  text=$(pdftotext -f "$n" -l "$n" -layout "$work/lab-sheet.pdf" - \
+    | LC_ALL=C sed 's/\xe2\x80[\x8e\x8f\xaa-\xae]/ /g; s/\xe2\x81[\xa6-\xa9]/ /g')
   words=$(tr -s ' \n' '  ' <<<"$text")
   if grep -qF "$(say 'Experiment form')" <<<"$text"; then
     form_page=$n
-    grep -q '^ *12\b' <<<"$text" || fail "the form's table is not whole on page $n"
-    grep -qF "$(say 'The mean I of each cylinder location')" <<<"$words" \
-      && grep -qF "$(say 'Conclusion:')" <<<"$words" || fail "the form's means, line and conclusion are not on page $n"
+    grep -qE "(^|\s)$(say 12)(\s|$)" <<<"$text" || fail "the form's table is not whole on page $n"
+    shows "$(say 'The mean I of each cylinder location')" "$words" \
+      && shows "$(say 'Conclusion:')" "$words" || fail "the form's means, line and conclusion are not on page $n"
     grep -qxF -e "$(say 'Method')" -e "$(say 'Evaluation')" -e "$(say 'Parameters of the apparatus')" \
       <<<"$(sed 's/^ *//; s/ *$//' <<<"$text")" && fail "the form shares page $n with the rest of the sheet"
   fi
   if grep -qxF "$(say 'Graph')" <<<"$(sed 's/^ *//; s/ *$//' <<<"$text")"; then
     graph_page=$n
-    grep -qF "$(say 'd² (m²)')" <<<"$text" && grep -qF "0${point}12" <<<"$text" || fail "the graph is not whole on page $n"
+    shows "$(say 'd² (m²)')" "$text" && grep -qF "$twelve" <<<"$text" || fail "the graph is not whole on page $n"
     grep -qxF -e "$(say 'Experiment form')" -e "$(say 'Evaluation')" <<<"$(sed 's/^ *//; s/ *$//' <<<"$text")" \
       && fail "the graph shares page $n with the rest"
   fi
@@ -261,16 +298,18 @@ done
 # Where the printed words lie: a page's fill, the form's rows, the graph's
 # size and the room under each question, in points (an A4 page is 842 high).
 pdftotext -bbox "$work/lab-sheet.pdf" "$work/lab-sheet-words.html"
-/usr/bin/python3 - "$work/lab-sheet-words.html" "$form_page" "$graph_page" "$point" "$(say 'Name: ______________________ &nbsp; Class: ________')" <<'PY' \
+/usr/bin/python3 - "$work/lab-sheet-words.html" "$form_page" "$graph_page" "$point" "$(say 'Name: ______________________ &nbsp; Class: ________')" "$direction" <<'PY' \
   || fail "the lab sheet's printed layout"
 import re, sys
 words_file, form_page, graph_page, point, name = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4], sys.argv[5]
 name = name[:name.index(" ")]
+rtl = "rtl" in sys.argv[6]
 pages = []
-for page in re.findall(r'<page width="[^"]*" height="([^"]*)">(.*?)</page>',
+for page in re.findall(r'<page width="([^"]*)" height="([^"]*)">(.*?)</page>',
                        open(words_file, encoding="utf-8").read(), re.S):
-    height, body = float(page[0]), page[1]
-    words = [(float(y0), float(y1), float(x0), w) for x0, y0, x1, y1, w in re.findall(
+    width, height, body = float(page[0]), float(page[1]), page[2]
+    # x from the edge a line starts at: the right one, right to left
+    words = [(float(y0), float(y1), width - float(x1) if rtl else float(x0), w) for x0, y0, x1, y1, w in re.findall(
         r'<word xMin="([^"]*)" yMin="([^"]*)" xMax="([^"]*)" yMax="([^"]*)">([^<]*)</word>', body)]
     pages.append((height, words))
 mm = 72 / 25.4
@@ -287,7 +326,9 @@ assert "a = 2h / t²" in text and "I = m r² (g / a − 1)" in text, "no formula
 lines = {}
 for y0, y1, x0, w in form:
     lines.setdefault(round(y0), []).append(w)
-assert any(re.search(r"d = x \+ 4.0 [^ (（]+ ?[(（].*[)）]", " ".join(l)) for l in lines.values()), \
+# (right to left, in the order the words stand on the line)
+header = r"(?=.*d = x)(?=.*[()])" if rtl else r"d = x \+ 4.0 [^ (（]+ ?[(（].*[)）]"
+assert any(re.search(header, " ".join(l)) for l in lines.values()), \
     "the form's header wraps: %s" % [" ".join(l) for l in lines.values()][:6]
 # The rows, from their numbers in the first column, at least 8 mm apart
 rows = sorted(y0 for y0, y1, x0, w in form if re.fullmatch(r"\d+", w) and x0 < 80 and
@@ -295,12 +336,16 @@ rows = sorted(y0 for y0, y1, x0, w in form if re.fullmatch(r"\d+", w) and x0 < 8
 gaps = [b - a for a, b in zip(rows, rows[1:])]
 assert len(rows) >= 12 and min(gaps) >= 8 * mm, "rows of the form %.1f mm high" % (min(gaps) / mm)
 height, graph = pages[graph_page - 1]
-assert name in " ".join(w[3] for w in graph), "the graph's page has no name field"
-axis = [y0 for y0, y1, x0, w in graph if re.fullmatch(r"0" + re.escape(point) + r"\d\d", w)]
+# Its name field: the label (read apart right to left) and the line to write on
+graph_text = " ".join(w[3] for w in graph)
+assert (rtl or name in graph_text) and "______________________" in graph_text, \
+    "the graph's page has no name field"
+axis = [y0 for y0, y1, x0, w in graph if re.fullmatch(r"\d" + re.escape(point) + r"\d\d", w)]
 assert max(axis) - min(axis) > 0.6 * height, "the grid fills %.0f %% of its page" % (
     (max(axis) - min(axis)) / height * 100)
 height, questions = pages[-1]
-starts = sorted(y0 for y0, y1, x0, w in questions if re.fullmatch(r"\d\.", w) and x0 < 80)
+# Each question's number, "1." (".1" as right to left gives it)
+starts = sorted(y0 for y0, y1, x0, w in questions if re.fullmatch(r"\d\.|\.\d", w) and x0 < 80)
 assert len(starts) >= 4, "the questions are not on the last page"
 for a, b in zip(starts, starts[1:]):
     assert b - a > 30 * mm, "no room under a question: %.0f mm" % ((b - a) / mm)
@@ -311,8 +356,8 @@ notes_pages=$(pdfinfo "$work/teachers-notes.pdf" | sed -n 's/^Pages: *//p')
 worked=0
 for n in $(seq 1 "$notes_pages"); do
   words=$(pdftotext -f "$n" -l "$n" -layout "$work/teachers-notes.pdf" - | tr -s ' \n' '  ')
-  if grep -qF "$(say 'The means against d², with the best straight line and, dashed, the program'"'"'s model.' | cut -d' ' -f1-3)" <<<"$words"; then
-    grep -qF "$(say 'mean I for each setting')" <<<"$words" && grep -qF "$(say 'd² (m²)')" <<<"$words" \
+  if shows "$(say 'The means against d², with the best straight line and, dashed, the program'"'"'s model.' | cut -d' ' -f1-3)" "$words"; then
+    shows "$(say 'mean I for each setting')" "$words" && shows "$(say 'd² (m²)')" "$words" \
       || fail "the worked graph is not whole on page $n of the notes"
     worked=$n
   fi

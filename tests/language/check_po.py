@@ -14,9 +14,10 @@ where PO_DIR/LINGUAS is not the program's own languages (LANGUAGE...), or
 where the metadata's <languages> tells others. The manual page is written
 in English and has no English catalogue, nor a Chinese one: groff 1.22
 breaks no line of Chinese text. The lab pages' texts are the generator's
-to find (make_labsheet --messages); the languages whose pages are written
-(TEMPLATE_DIR/po/LINGUAS) must be the program's, and their catalogues whole;
-every other catalogue there must at least hold no text that is gone.
+to find (make_labsheet --messages); the languages the pages are written in
+(TEMPLATE_DIR/po/LINGUAS) must be the program's besides English, and their
+catalogues whole; a catalogue there for another language must at least hold
+no text that is gone.
 """
 import subprocess
 import sys
@@ -42,9 +43,12 @@ def main():
             po_dir = Path(templates) / "po"
             linguas = (po_dir / "LINGUAS").read_text().split("\n")
             linguas = [line.split("#")[0].strip() for line in linguas if line.split("#")[0].strip()]
-            stray = [language for language in linguas if language not in languages]
-            if stray:
-                found.append("LINGUAS lists %s, which the program does not speak" % stray)
+            # The pages are written in English and in every other language
+            # the program speaks
+            others = [language for language in languages if language != "en"]
+            if sorted(linguas) != sorted(others):
+                found.append("LINGUAS lists %s, the program speaks %s besides English"
+                             % (sorted(linguas), sorted(others)))
             obsolete_only = [path.stem for path in sorted(po_dir.glob("*.po")) if path.stem not in linguas]
             run(generator, "--messages", templates, pot)
         elif man:
