@@ -6,7 +6,8 @@
 #   tools/check-clean-install.sh [DEB [SUITE...]]
 # Without a package it packs the one built in build/ (BUILD_DIR); the suites
 # are Debian 12 and 13 (bookworm trixie) unless named. Needs root. The
-# program starts without LANG, as a desktop may start it. Release files past
+# program starts without LANG, as a desktop may start it, then on a Polish
+# and on a German desktop. Release files past
 # their date are taken (an archive's copy of testing and unstable has them).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -42,6 +43,9 @@ for suite in "${suites[@]}"; do
     --aptopt='Acquire::Check-Valid-Until "false"' \
     --customize-hook="copy-in '$deb' /tmp" \
     --customize-hook="chroot \"\$1\" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q /tmp/$(basename "$deb") >/dev/null" \
+    --customize-hook="chroot \"\$1\" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q locales >/dev/null" \
+    --customize-hook="sed -i -E 's/^# ((pl_PL|de_DE)\.UTF-8)/\1/' \"\$1/etc/locale.gen\"" \
+    --customize-hook="chroot \"\$1\" locale-gen >/dev/null" \
     "$suite" "$root" "$mirror" >"$work/$suite.log" 2>&1 \
     || fail "no $suite system: $(tail -n 20 "$work/$suite.log")"
   qt=$(chroot "$root" dpkg-query -W -f='${Version}\n' libqt5qml5 libqt6qml6 2>/dev/null | grep . || true)
@@ -56,6 +60,26 @@ for suite in "${suites[@]}"; do
     sh -c "mkdir -p -m 700 /run/user/0 && cd '$path' && exec $exec_line" >"$work/out.txt" 2>&1 &
   program=$!
   check_menu_start "Debian $suite" "$work/out.txt"
+  # On a Polish and on a German desktop (their locales there, as on such a
+  # desktop) the menu names the program in the language, and the program
+  # speaks it: Help hands the desktop the lab sheet in that language.
+  mkdir -p "$root/tmp/fakebin"
+  printf '#!/bin/sh\nprintf "%%s\\n" "$@" >>/tmp/opened.txt\n' >"$root/tmp/fakebin/xdg-open"
+  chmod +x "$root/tmp/fakebin/xdg-open"
+  for locale in pl_PL de_DE; do
+    language=${locale%_*}
+    grep -q "^Name\[$language\]=" "$entry" && grep -q "^Comment\[$language\]=" "$entry" \
+      || fail "Debian $suite: the menu's entry is not in $language"
+    rm -f "$root/tmp/opened.txt"
+    chroot "$root" env -i DISPLAY="$DISPLAY" HOME=/root PATH=/tmp/fakebin:/usr/bin:/bin \
+      XDG_RUNTIME_DIR=/run/user/0 LANG="$locale.UTF-8" \
+      sh -c "cd '$path' && exec $exec_line" >"$work/out.txt" 2>&1 &
+    program=$!
+    check_help "Debian $suite, $locale" "$work/out.txt" "$root/tmp/opened.txt"
+    [ "$(cat "$root/tmp/opened.txt")" = "file:///usr/share/doc/drenvik-pendulum/$language/lab-sheet.html" ] \
+      || fail "Debian $suite, $locale: Help opened $(cat "$root/tmp/opened.txt")"
+    echo "-- Debian $suite, $locale: the menu and the program in the language"
+  done
   umount -l "$root/tmp/.X11-unix" "$root/proc"
   mounted=()
   rm -rf "$root"

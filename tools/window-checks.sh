@@ -45,3 +45,20 @@ check_menu_start() {
   [ "$status" -eq 0 ] || fail "$what: the program ended with $status: $(cat "$output")"
   [ ! -s "$output" ] || fail "$what: the program printed: $(cat "$output")"
 }
+
+# Clicks Help on the started $program's window once it shows its panel, waits
+# for the desktop's opener (a fake one, first in the program's PATH) to write
+# the address it was handed into the file given, then clicks Quit, which must
+# end the program with 0, nothing printed to the output file.
+#   check_help WHAT OUTPUT_FILE OPENED_FILE
+check_help() {
+  local what=$1 output=$2 opened=$3 status=0
+  until_true find_window || fail "$what: no window came up: $(cat "$output")"
+  until_true quit_is_green || fail "$what: the window never showed its panel"
+  xdotool mousemove --window "$window" 870 214 click 1
+  until_true test -s "$opened" || fail "$what: Help opened nothing"
+  xdotool mousemove --window "$window" 760 214 click 1
+  wait "$program" || status=$?
+  [ "$status" -eq 0 ] || fail "$what: the program ended with $status: $(cat "$output")"
+  [ ! -s "$output" ] || fail "$what: the program printed: $(cat "$output")"
+}

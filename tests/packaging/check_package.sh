@@ -81,13 +81,7 @@ help_address() {
   rm -f "$work/opened.txt"
   PATH="$work/fakebin:$PATH" LANG=${2:-${LANG:-C.UTF-8}} "$1" >"$work/help-out.txt" 2>&1 &
   program=$!
-  until_true find_window || fail "$1 shows no window"
-  until_true quit_is_green || fail "$1 never showed its panel"
-  xdotool mousemove --window "$window" 870 214 click 1
-  until_true test -s "$work/opened.txt" || fail "Help on $1 opened nothing"
-  xdotool mousemove --window "$window" 760 214 click 1
-  wait "$program" || fail "$1 ended with $?"
-  [ ! -s "$work/help-out.txt" ] || fail "$1 printed: $(cat "$work/help-out.txt")"
+  check_help "$1" "$work/help-out.txt" "$work/opened.txt"
   opened=$(cat "$work/opened.txt")
 }
 is_lab_sheet() {
