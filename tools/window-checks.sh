@@ -23,6 +23,15 @@ find_window() {
   [ -n "$window" ] && xwininfo -id "$window" | grep -q 'Map State: IsViewable'
 }
 
+# The pointer to the screen's corner, off the window: a window that maps under
+# it (where the last one's Quit was clicked) would show that button hovered,
+# its caption bold over the pixel quit_is_green looks at.
+park_pointer() {
+  local width height
+  read -r width height < <(xdotool getdisplaygeometry)
+  xdotool mousemove --sync $((width - 1)) $((height - 1))
+}
+
 # The panel takes clicks once the window shows it: the Quit button in its green.
 quit_is_green() {
   local rgb
@@ -37,6 +46,7 @@ quit_is_green() {
 check_menu_start() {
   local what=$1 output=$2 status=0
   until_true find_window || fail "$what: no window came up: $(cat "$output")"
+  park_pointer
   xprop -id "$window" _NET_WM_ICON | head -c 200 | grep -q "48 x 48\|48, 48" \
     || fail "$what: the window does not carry the program's icon"
   until_true quit_is_green || fail "$what: the window never showed its panel"
@@ -54,6 +64,7 @@ check_menu_start() {
 check_help() {
   local what=$1 output=$2 opened=$3 status=0
   until_true find_window || fail "$what: no window came up: $(cat "$output")"
+  park_pointer
   until_true quit_is_green || fail "$what: the window never showed its panel"
   xdotool mousemove --window "$window" 870 214 click 1
   until_true test -s "$opened" || fail "$what: Help opened nothing"
