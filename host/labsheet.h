@@ -26,7 +26,7 @@ inline QUrl labSheetUrl(const QString &programDir, const QString &language = QSt
             ? buildDir + QStringLiteral("/doc")
             : QDir::cleanPath(programDir + QStringLiteral("/" DRENVIK_DOC_FROM_PROGRAM));
     const QString translated = pages + '/' + language + QStringLiteral("/lab-sheet.html");
-    if (!language.isEmpty() && !language.contains('/') && QFileInfo::exists(translated))
+    if (!language.isEmpty() && QFileInfo::exists(translated))
         return QUrl::fromLocalFile(translated);
     return QUrl::fromLocalFile(pages + QStringLiteral("/lab-sheet.html"));
 }

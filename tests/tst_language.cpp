@@ -140,19 +140,6 @@ QRectF paintedRect(QQuickItem *text)
                                        text->property("contentHeight").toDouble()));
 }
 
-// The languages the lab pages are written in besides English
-QStringList pageLanguages()
-{
-    QFile list(QStringLiteral(DRENVIK_SOURCE_DIR "/tools/make_labsheet/po/LINGUAS"));
-    if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    QStringList languages;
-    for (const QString &line : QString::fromUtf8(list.readAll()).split('\n'))
-        if (!line.section('#', 0, 0).trimmed().isEmpty())
-            languages << line.section('#', 0, 0).trimmed();
-    return languages;
-}
-
 } // namespace
 
 class LanguageTest : public PendulumTest
@@ -288,27 +275,24 @@ void LanguageTest::inTheClassLanguage()
     }
     p.eval("startButton.text = 'Stop '");
 
-    // Help opens the lab sheet in the class's language where the pages are
-    // written in it (po/LINGUAS), else the English one
+    // Help opens the lab sheet in the class's language, the English one in
+    // English
     {
         UrlSink sink;
         p.click(p.onWindow(p.centreOf("helpButton")));
         QCOMPARE(sink.opened.size(), 1);
-        const bool written = pageLanguages().contains(language);
+        const bool written = language != QLatin1String("en");
         const QString page = sink.opened.constFirst().toLocalFile();
         QCOMPARE(page, QStringLiteral(DRENVIK_BUILD_DIR "/doc/%1lab-sheet.html")
                            .arg(written ? language + '/' : QString()));
         QFile sheet(page);
         QVERIFY(sheet.open(QIODevice::ReadOnly));
         const QString html = QString::fromUtf8(sheet.readAll());
-        QVERIFY2(html.contains(QStringLiteral("<html lang=\"%1\"")
-                                   .arg(written ? QString(language).replace('_', '-')
-                                                : QStringLiteral("en"))),
+        QVERIFY2(html.contains(
+                     QStringLiteral("<html lang=\"%1\"").arg(QString(language).replace('_', '-'))),
                  qPrintable(html.left(80)));
-        // A sheet in the class's language quotes the Start button as the
-        // class sees it
-        if (written)
-            QVERIFY(html.contains(QStringLiteral("<em>%1</em>").arg(tr("Start").toHtmlEscaped())));
+        // The sheet quotes the Start button as the class sees it
+        QVERIFY(html.contains(QStringLiteral("<em>%1</em>").arg(tr("Start").toHtmlEscaped())));
     }
 
     // Nothing left in English that the catalogue says otherwise, nothing

@@ -27,9 +27,9 @@ class Catalogue
     // The translation of a text, which must have one.
     QString operator()(const char *english) const;
 
-    // Numbers written as the program writes them ("-4.25"), in the
-    // language's way ("−4,25"; Arabic digits in Arabic): each run of digits,
-    // with a decimal point between digits, in a text that may hold markup.
+    // Numbers written as the program writes them ("4.25"), in the language's
+    // way ("4,25"; Arabic digits and separator in Arabic): each run of digits,
+    // with a decimal point between digits, outside the markup of a text.
     QString numbers(const QString &text) const;
 
   private:

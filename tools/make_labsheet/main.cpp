@@ -291,6 +291,7 @@ class Program
 QJsonObject panelStates(Program &p)
 {
     QJsonObject states;
+    // The slider's read-out at start-up, in the program's language
     states["readout"] = p.eval("cylinderpositionvalue.text").toString();
     p.eval("loads[0].x = root.width / 6; releaseLoad(0); startButton.activated()");
     p.eval("for (var i = 0; i < 20; i++) mainTimer.triggered()");
@@ -526,7 +527,7 @@ class Sheets
     // pages' language ("16,67 cm")
     QString readout(const QString &shown) const
     {
-        const QString start = m_panel["readout"].toString();
+        const QString start = f["readoutStart"].toString();
         const QString local = m_quoted.panel["readout"].toString();
         const QString pattern = QString(local).replace(m_words.numbers(start.chopped(2)), "%1");
         return pattern.arg(m_words.numbers(shown.chopped(2)));
@@ -1065,18 +1066,7 @@ QString Sheets::workedGraphSvg() const
 // its spreadsheets expect.
 QString Sheets::dataTemplate() const
 {
-    const QStringList columns = {m_words("Run"),
-                                 m_words("Cylinder location x (cm)"),
-                                 m_words("d (m)"),
-                                 m_words("d² (m²)"),
-                                 m_words("Loads"),
-                                 m_words("m (kg)"),
-                                 m_words("Start mark (cm)"),
-                                 m_words("End mark (cm)"),
-                                 m_words("h (m)"),
-                                 m_words("t (s)"),
-                                 m_words("a (m/s²)"),
-                                 m_words("I (kg·m²)")};
+    const QStringList columns = formColumns(m_words);
     const QChar comma = m_words.numbers(QStringLiteral("0.5")).contains(',') ? ';' : ',';
     QString csv = QChar(0xFEFF) + columns.join(comma) + QStringLiteral("\r\n");
     for (int run = 1; run <= 12; ++run)

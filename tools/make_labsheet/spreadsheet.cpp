@@ -157,15 +157,30 @@ QByteArray graph(const Catalogue &words)
 
 } // namespace
 
+QStringList formColumns(const Catalogue &words)
+{
+    return {words("Run"),
+            words("Cylinder location x (cm)"),
+            words("d (m)"),
+            words("d² (m²)"),
+            words("Loads"),
+            words("m (kg)"),
+            words("Start mark (cm)"),
+            words("End mark (cm)"),
+            words("h (m)"),
+            words("t (s)"),
+            words("a (m/s²)"),
+            words("I (kg·m²)")};
+}
+
 QByteArray formSpreadsheet(const FormConstants &c, const Catalogue &words)
 {
     const QString r = QString::number(c.pulleyRadiusM), g = QString::number(c.g);
     const QString half = QString::number(c.halfCylinderCm), load = QString::number(c.loadMassKg);
-    QString rows =
-        row({text(words("Run")), text(words("Cylinder location x (cm)")), text(words("d (m)")),
-             text(words("d² (m²)")), text(words("Loads")), text(words("m (kg)")),
-             text(words("Start mark (cm)")), text(words("End mark (cm)")), text(words("h (m)")),
-             text(words("t (s)")), text(words("a (m/s²)")), text(words("I (kg·m²)"))});
+    QStringList headers;
+    for (const QString &column : formColumns(words))
+        headers << text(column);
+    QString rows = row(headers);
     // Runs 1 to 12 in rows 2 to 13
     for (int run = 1; run <= 12; ++run) {
         const QString n = QString::number(run + 1);

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // The experiment form as a spreadsheet in the OpenDocument format, which
 // LibreOffice and Excel both open: the form's columns, with d, d², m, h, a and
@@ -21,3 +22,7 @@ struct FormConstants
 
 // Its labels in the catalogue's language.
 QByteArray formSpreadsheet(const FormConstants &constants, const Catalogue &words);
+
+// The headers of the form's twelve columns, in the catalogue's language: the
+// spreadsheet's and the data template's.
+QStringList formColumns(const Catalogue &words);
