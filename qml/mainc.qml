@@ -1049,7 +1049,7 @@ ApplicationWindow {
                     locale: Qt.locale("C")
                     from: root.pulleyRadius
                     to: root.stickLength + root.pulleyRadius - root.cylLength
-                    value: 50
+                    value: pendulum.restCylX
                     // The keyboard comes here through the window's own order,
                     // or by a click on the slider, so that a student at the
                     // mouse sets the cylinders exactly with the keys; the
@@ -1188,8 +1188,13 @@ ApplicationWindow {
             // Where the cylinders sit, in whole pixels from the axle: the
             // slider's place, which a click on the cross moves too
             property int cylX: cylinderposition.value
-            // Whether the canvas has painted itself yet
-            property bool shown: false
+            // Whether the canvas draws the cross: once the cylinders have
+            // left the place they start at. Until then the picture of the
+            // cross at rest shows it, and the canvas draws nothing, so that
+            // the start pays nothing for the shadow's blur.
+            property bool drawsItself: false
+            // Where the picture shows the cylinders: where the slider starts
+            readonly property int restCylX: 50
 
             x: 120
             y: 10
@@ -1205,7 +1210,13 @@ ApplicationWindow {
                 origin.y: pendulum.height / 2
                 angle: root.alpha
             }
+            onCylXChanged: {
+                if (cylX !== restCylX)
+                    drawsItself = true
+            }
             onPaint: {
+                if (!drawsItself)
+                    return
                 var ctx = getContext("2d")
                 ctx.fillStyle = "white"
                 ctx.strokeStyle = "lightblue"
@@ -1251,14 +1262,12 @@ ApplicationWindow {
                 ctx.stroke()
                 ctx.restore()
             }
-            onPainted: shown = true
 
-            // The cross as the canvas first paints it (tools/make_images),
-            // so that the window's first frame shows the whole apparatus
-            // while the canvas paints itself after it
+            // The cross at rest as the canvas draws it (tools/make_images),
+            // shown from the window's first frame until the cylinders move
             Image {
                 id: crossPicture
-                visible: !pendulum.shown
+                visible: !pendulum.drawsItself
                 source: "cross-at-rest.png"
             }
 

@@ -47,6 +47,7 @@ class SceneTest : public PendulumTest
     void oneFrameATickAtMost();
     void nothingDrawnWhileIdle();
     void crossInTheFirstFrame();
+    void crossDrawnOnceTheCylindersMove();
     void looksAsItShould_data();
     void looksAsItShould();
 };
@@ -521,6 +522,33 @@ int glowDifference(const QImage &shown, const QImage &wanted, int scale)
 // (differences() above); the glow around the shelf, a picture under either,
 // within 8 levels of 255 of the OpenGL renderer's own glow in every pixel.
 // DRENVIK_WRITE_LOOKS=DIR writes the pictures instead.
+// Until the cylinders move, the picture of the cross at rest stands for it
+// and the canvas draws nothing (no shadow blurred at the start); once they
+// have moved, the canvas draws the cross, and drawn back at rest it looks as
+// the picture did.
+void SceneTest::crossDrawnOnceTheCylindersMove()
+{
+    QCOMPARE(p.eval("!pendulum.context").toBool(), true);
+    QCOMPARE(p.eval("crossPicture.visible").toBool(), true);
+    QQuickItem *cross = p.item("pendulum");
+    const QRectF where = cross->mapRectToScene(QRectF(0, 0, cross->width(), cross->height()));
+    const QImage pictured = p.grab();
+    const qreal scale = pictured.width() / qreal(p.window()->width());
+    p.eval("cylinderposition.setValue(60)");
+    QVERIFY(p.waitForFrame());
+    QCOMPARE(p.eval("crossPicture.visible").toBool(), false);
+    QVERIFY(isPlainBlue(p.grab().pixelColor(((kPulleyCentre + QPointF(60 + 20, -6)) * scale).toPoint())));
+    p.eval("cylinderposition.setValue(50)");
+    QVERIFY(p.waitForFrame());
+    QCOMPARE(p.eval("!!pendulum.context").toBool(), true);
+    const QImage drawn = p.grab();
+    int worst = 0;
+    for (int y = int(where.top() * scale); y < int(where.bottom() * scale); ++y)
+        for (int x = int(where.left() * scale); x < int(where.right() * scale); ++x)
+            worst = std::max(worst, channelStep(pictured.pixel(x, y), drawn.pixel(x, y)));
+    QVERIFY2(worst <= 8, qPrintable(QStringLiteral("the drawn cross differs from its picture by %1").arg(worst)));
+}
+
 void SceneTest::looksAsItShould()
 {
     QFETCH(QString, scene);

@@ -1,7 +1,7 @@
-// Draws resources/cross-at-rest.png: the rotating cross as the document's own
-// canvas first paints it, shadow and all, grabbed from the window with
-// nothing else over it. The window shows it in its first frame, before the
-// canvas has painted. Run at twice the scale (QT_SCALE_FACTOR=2) it draws the
+// Draws resources/cross-at-rest.png: the rotating cross at rest as the
+// document's own canvas paints it, shadow and all, grabbed from the window
+// with nothing else over it. The window shows it from its first frame until
+// the cylinders move, and the canvas draws the cross from then on. Run at twice the scale (QT_SCALE_FACTOR=2) it draws the
 // @2x copy.
 // Usage: make_cross OUTPUT_FILE   (needs a display: xvfb-run)
 
@@ -47,7 +47,8 @@ int drawCross(QQmlApplicationEngine &engine, const QString &path)
     ask("[thread, hook, brake_right_shoe, brake_left_shoe, crossPicture]"
         ".forEach(function (item) { item.visible = false })");
     auto *cross = ask("pendulum").value<QQuickItem *>();
-    if (!ask("pendulum.shown").toBool() && !waitFor(cross, SIGNAL(painted()))) {
+    ask("pendulum.drawsItself = true; pendulum.requestPaint()");
+    if (!waitFor(cross, SIGNAL(painted()))) {
         std::fprintf(stderr, "make_cross: the cross never painted\n");
         return 1;
     }
