@@ -39,6 +39,11 @@ class ScreenReader:
     # 13's Orca logs it when the main window goes inactive as the About window
     # opens, as with any program's second window.
     BOOKKEEPING = (" - ERROR: Active script is None",)
+    # Where the screen reader puts its idea of the keyboard's place without
+    # saying anything (Debian 12's Orca, then later ones), and where it finds
+    # the program's focus already there, so says nothing of it either
+    SILENT_MOVE = re.compile(r"Changing locus ?of ?focus from .* to (.*)\. Notify: False", re.I)
+    ALREADY_THERE = re.compile(r"Setting locus ?of ?focus to existing locus ?of ?focus", re.I)
 
     def __init__(self, log):
         self.log = open(log, encoding="utf-8", errors="replace")
@@ -48,6 +53,8 @@ class ScreenReader:
         self.mark = 0        # the first utterance not yet listened to
         self.errors = []     # what the screen reader failed on
         self.watching = False
+        self.moves = []      # the silent moves and finds, in order: (kind, where)
+        self.moves_mark = 0
 
     def read(self):
         text = self.log.read()
@@ -57,6 +64,12 @@ class ScreenReader:
         if self.watching:
             self.errors += [line for line in lines if " - ERROR: " in line
                             and not any(entry in line for entry in self.BOOKKEEPING)]
+        for line in lines:
+            moved = self.SILENT_MOVE.search(line)
+            if moved:
+                self.moves.append(("moved", moved.group(1)))
+            elif self.ALREADY_THERE.search(line):
+                self.moves.append(("there", None))
         # An utterance may span lines.
         self.pending += text
         end = 0
@@ -76,6 +89,20 @@ class ScreenReader:
         self.read()
         return self.heard[self.mark:]
 
+    def overtook(self, name):
+        """Whether, since the last call of listen, the screen reader moved
+        its place to the control of that name silently, and then took the
+        program's focus on it for no news: it handled a key after the
+        program had already answered it and moved the focus (a race of its
+        own when it runs behind the program), and said nothing of the
+        control."""
+        self.read()
+        moves = self.moves[self.moves_mark:]
+        for i, (kind, where) in enumerate(moves):
+            if kind == "moved" and ("'%s'" % name in where or "| %s]" % name in where):
+                return any(later == "there" for later, _ in moves[i + 1:])
+        return False
+
     def listen(self, *phrases, until=None):
         """Waits until every phrase has been said since the last call (or,
         with until, until what was said satisfies it); returns what was
@@ -93,6 +120,7 @@ class ScreenReader:
         except Failure as failure:
             raise Failure("%s; heard %r" % (failure, self.since_mark()))
         self.mark = len(self.heard)
+        self.moves_mark = len(self.moves)
         if self.errors:
             raise Failure("the screen reader failed on the program's events: %s" % self.errors[:3])
         return heard
@@ -278,11 +306,21 @@ def experiment(reader, p, w):
     # keyboard is back on the About button.
     about = w("About the Software") + " " + button
     s.press("Tab", about)
+    read_whole = (w("About Drenvik Pendulum"), "Drenvik Pendulum 1.1",
+                  w("This software is provided AS IS, without warranty\nof any kind, including the warranty of "
+                    "design, \nmerchantability and fitness for a particular \npurpose.").split("\n")[0],
+                  w("Ok") + " " + button)
     for opening, closing in (("space", "Escape"), ("Return", "Return"), ("space", "space")):
-        s.press(opening, w("About Drenvik Pendulum"), "Drenvik Pendulum 1.1",
-                w("This software is provided AS IS, without warranty\nof any kind, including the warranty of "
-                  "design, \nmerchantability and fitness for a particular \npurpose.").split("\n")[0],
-                w("Ok") + " " + button)
+        key(opening)
+        spoken = lambda heard: all(phrase in " ".join(heard) for phrase in read_whole)
+        heard = reader.listen(until=lambda heard: spoken(heard) or reader.overtook(w("Ok")))
+        if not spoken(heard):
+            # The screen reader lagged behind the window and said only its
+            # name: opened again, the window is read whole.
+            print("note: the screen reader overtook the focus on Ok and said only %r; opened again" % heard,
+                  file=sys.stderr)
+            s.press(closing, about)
+            s.press(opening, *read_whole)
         s.press(closing, about)
 
     # Help with no browser, and with one that fails to start: the window
