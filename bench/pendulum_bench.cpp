@@ -125,16 +125,29 @@ class Launcher
     xcb_window_t m_window = 0;
 };
 
+// The processor time a process has had so far, in seconds.
+double processCpuSeconds(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = stat.readAll();
+    // The fields after the command's name, which is in parentheses.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return (fields.value(11).toDouble() + fields.value(12).toDouble()) / sysconf(_SC_CLK_TCK);
+}
+
 struct StartFigures
 {
-    Figure firstFrame, peak;
+    Figure firstFrame, peak, firstSecondCpu;
 };
 
 // Starts the programs in turn, round after round, so that whatever else the
 // machine does weighs on each alike; the first round warms the caches.
 std::vector<StartFigures> measureStarts(const QStringList &programs, int runs)
 {
-    std::vector<std::vector<double>> frames(programs.size()), peaks(programs.size());
+    std::vector<std::vector<double>> frames(programs.size()), peaks(programs.size()),
+        cpus(programs.size());
     for (int round = 0; round <= runs; ++round) {
         for (int k = 0; k < programs.size(); ++k) {
             Launcher launcher(programs.at(k));
@@ -142,11 +155,13 @@ std::vector<StartFigures> measureStarts(const QStringList &programs, int runs)
             const Start s = launcher.start(process);
             QTest::qWait(1000);
             const double peak = processStatusMiB("VmHWM", s.pid);
+            const double cpu = 1000 * processCpuSeconds(s.pid);
             launcher.close();
             process.waitForFinished(10000);
             if (round > 0 && s.firstFrameMs > 0) { // a start that showed no frame is not counted
                 frames[k].push_back(s.firstFrameMs);
                 peaks[k].push_back(peak);
+                cpus[k].push_back(cpu);
             } else if (round > 0) {
                 std::fprintf(stderr, "%s showed no frame\n", qPrintable(programs.at(k)));
             }
@@ -154,7 +169,7 @@ std::vector<StartFigures> measureStarts(const QStringList &programs, int runs)
     }
     std::vector<StartFigures> result;
     for (int k = 0; k < programs.size(); ++k)
-        result.push_back({summarise(frames[k]), summarise(peaks[k])});
+        result.push_back({summarise(frames[k]), summarise(peaks[k]), summarise(cpus[k])});
     return result;
 }
 
@@ -231,18 +246,6 @@ void hangFive(Pendulum &p)
 {
     for (int i = 0; i < 5; ++i)
         p.dragLoadTo(i, QPointF(150, 480));
-}
-
-// The processor time a process has had so far, in seconds.
-double processCpuSeconds(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray line = stat.readAll();
-    // The fields after the command's name, which is in parentheses.
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    return (fields.value(11).toDouble() + fields.value(12).toDouble()) / sysconf(_SC_CLK_TCK);
 }
 
 double totalCpuSeconds(const std::vector<std::unique_ptr<QProcess>> &processes)
@@ -332,6 +335,7 @@ int main(int argc, char *argv[])
         for (int k = 0; k < programs.size(); ++k) {
             row(qPrintable(programs.at(k)), figures[k].firstFrame, nullptr, "ms");
             row("  peak resident memory", figures[k].peak, nullptr, "MiB");
+            row("  processor time of its first second", figures[k].firstSecondCpu, nullptr, "ms");
         }
         return 0;
     }
@@ -354,6 +358,8 @@ int main(int argc, char *argv[])
         row("start-up: process start to first frame", programStarts.firstFrame,
             &floorStarts.firstFrame, "ms");
         row("peak resident memory", programStarts.peak, &floorStarts.peak, "MiB");
+        row("processor time of the first second", programStarts.firstSecondCpu,
+            &floorStarts.firstSecondCpu, "ms");
     }
 
     // A real-time run with five loads, from Start to the end of the run.
