@@ -4,6 +4,7 @@
 // when it names none).
 // Usage (under Xvfb): pendulum_bench [RUNS]
 //                     pendulum_bench --run RUNS          only the run
+//                     pendulum_bench --tick RUNS         only the tick
 //                     pendulum_bench --start RUNS PROGRAM...  only start-ups
 //                     pendulum_bench --class INSTANCES   a class on one X server
 #include "pendulum.h"
@@ -344,14 +345,19 @@ int main(int argc, char *argv[])
         return measureClass(atoi(argv[2]));
     // pendulum_bench --run RUNS: only the run beside the animating floor.
     const bool runOnly = argc > 2 && QByteArray(argv[1]) == "--run";
-    const int runs = std::max(1, atoi(argv[runOnly ? 2 : 1] ? argv[runOnly ? 2 : 1] : "7"));
+    // pendulum_bench --tick RUNS: only the tick beside the floor's.
+    const bool tickOnly = argc > 2 && QByteArray(argv[1]) == "--tick";
+    const char *runsArgument = argc > 2 && (runOnly || tickOnly) ? argv[2]
+                               : argc > 1                        ? argv[1]
+                                                                 : "7";
+    const int runs = std::max(1, atoi(runsArgument));
     const QString program = QStringLiteral(DRENVIK_PROGRAM);
     const QString floorProgram = QStringLiteral(FLOOR_PROGRAM);
 
     std::printf("| Figure | Program, median (min to max) | Floor, median (min to max) | Ratio | "
                 "Unit |\n|---|---|---|---|---|\n");
 
-    if (!runOnly) {
+    if (!runOnly && !tickOnly) {
         const std::vector<StartFigures> starts = measureStarts({program, floorProgram}, runs);
         const StartFigures &programStarts = starts[0];
         const StartFigures &floorStarts = starts[1];
@@ -364,7 +370,7 @@ int main(int argc, char *argv[])
 
     // A real-time run with five loads, from Start to the end of the run.
     std::vector<double> cpuPerSimSecond, floorCpuPerSecond, framesPerTick, repaints;
-    for (int i = 0; i <= runs; ++i) {
+    for (int i = 0; i <= runs && !tickOnly; ++i) {
         Pendulum p;
         if (!p.open())
             return 1;
@@ -398,9 +404,11 @@ int main(int argc, char *argv[])
             repaints.push_back(painted);
         }
     }
-    const Figure floorRun = summarise(floorCpuPerSecond);
-    row("run with five loads: CPU s per simulated s", summarise(cpuPerSimSecond), &floorRun,
-        "s/s (floor: animating the same changes)");
+    if (!tickOnly) {
+        const Figure floorRun = summarise(floorCpuPerSecond);
+        row("run with five loads: CPU s per simulated s", summarise(cpuPerSimSecond), &floorRun,
+            "s/s (floor: animating the same changes)");
+    }
     if (runOnly)
         return 0;
 
@@ -419,6 +427,8 @@ int main(int argc, char *argv[])
         const Figure floorTick = summarise(floorTickMicros(runs * 20, batch));
         row("one tick of the simulation clock", summarise(tickMicros), &floorTick,
             "us (floor: its clock's handler, in this process)");
+        if (tickOnly)
+            return 0;
         row("canvas repaints during a run", summarise(repaints), nullptr, "paints");
         row("frames rendered per tick during a run", summarise(framesPerTick), nullptr,
             "frames/tick");

@@ -634,12 +634,6 @@ ApplicationWindow {
 
         source: "load50g.png"
         onXChanged: updatePlace()
-        // On the thread, it moves with the thread and keeps its place in the
-        // stack: nothing to work out at every step of a run
-        onYChanged: {
-            if (place !== "thread")
-                updatePlace()
-        }
         onHeldChanged: updatePlace()
         onOnStackChanged: updatePlace()
         Accessible.role: locked || held ? Accessible.Graphic : Accessible.Button
@@ -662,6 +656,17 @@ ApplicationWindow {
         Accessible.focusable: true
 
         FocusRing {}
+        // On the thread, it moves with the thread and keeps its place in the
+        // stack: nothing to work out, and no handler run, at every step of a
+        // run
+        Connections {
+            function onYChanged() {
+                load.updatePlace()
+            }
+
+            target: load
+            enabled: load.place !== "thread"
+        }
     }
 
     // The grip of a 50 g load; myPosition is its place in the hanging stack.
@@ -1525,12 +1530,26 @@ ApplicationWindow {
         property var im: 0
         property var r: 0
         property var epsilon: 0
+        // The hanging mass and the cross's moment of inertia, worked out
+        // anew only when a load or the cylinders move, not at every tick
+        readonly property real hangingMass: getTotalMass()
+        readonly property real crossMoment: getInertialMoment()
+        // Each value written only when it changes: at every tick during a
+        // run it does not
         property var getEpsilon: function () {
-            m_0 = getTotalMass()
-            im = getInertialMoment()
-            r = 0.01 * root.pulleyRadius / 3
-            epsilon = m_0 * g * r / (im + m_0 * r * r)
-            return epsilon
+            var mass = hangingMass
+            var moment = crossMoment
+            var radius = 0.01 * root.pulleyRadius / 3
+            var e = mass * g * radius / (moment + mass * radius * radius)
+            if (m_0 !== mass)
+                m_0 = mass
+            if (im !== moment)
+                im = moment
+            if (r !== radius)
+                r = radius
+            if (epsilon !== e)
+                epsilon = e
+            return e
         }
 
         interval: 50

@@ -537,7 +537,8 @@ void SceneTest::crossDrawnOnceTheCylindersMove()
     p.eval("cylinderposition.setValue(60)");
     QVERIFY(p.waitForFrame());
     QCOMPARE(p.eval("crossPicture.visible").toBool(), false);
-    QVERIFY(isPlainBlue(p.grab().pixelColor(((kPulleyCentre + QPointF(60 + 20, -6)) * scale).toPoint())));
+    QVERIFY(isPlainBlue(
+        p.grab().pixelColor(((kPulleyCentre + QPointF(60 + 20, -6)) * scale).toPoint())));
     p.eval("cylinderposition.setValue(50)");
     QVERIFY(p.waitForFrame());
     QCOMPARE(p.eval("!!pendulum.context").toBool(), true);
@@ -546,7 +547,9 @@ void SceneTest::crossDrawnOnceTheCylindersMove()
     for (int y = int(where.top() * scale); y < int(where.bottom() * scale); ++y)
         for (int x = int(where.left() * scale); x < int(where.right() * scale); ++x)
             worst = std::max(worst, channelStep(pictured.pixel(x, y), drawn.pixel(x, y)));
-    QVERIFY2(worst <= 8, qPrintable(QStringLiteral("the drawn cross differs from its picture by %1").arg(worst)));
+    QVERIFY2(
+        worst <= 8,
+        qPrintable(QStringLiteral("the drawn cross differs from its picture by %1").arg(worst)));
 }
 
 void SceneTest::looksAsItShould()

@@ -1,8 +1,8 @@
 // Draws resources/cross-at-rest.png: the rotating cross at rest as the
 // document's own canvas paints it, shadow and all, grabbed from the window
 // with nothing else over it. The window shows it from its first frame until
-// the cylinders move, and the canvas draws the cross from then on. Run at twice the scale (QT_SCALE_FACTOR=2) it draws the
-// @2x copy.
+// the cylinders move, and the canvas draws the cross from then on. Run at
+// twice the scale (QT_SCALE_FACTOR=2) it draws the @2x copy.
 // Usage: make_cross OUTPUT_FILE   (needs a display: xvfb-run)
 
 #include "document.h"
