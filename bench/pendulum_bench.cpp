@@ -12,6 +12,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QSignalSpy>
 #include <algorithm>
@@ -257,14 +258,22 @@ double totalCpuSeconds(const std::vector<std::unique_ptr<QProcess>> &processes)
     return total;
 }
 
-// A class on one X server: so many instances of the program, started one
-// after the other, each then doing an experiment with five loads from the
-// keyboard, all at about the same time. Prints their proportional memory
-// each, and the processor time of all of them during the experiments beside
-// the same stretch of time idle.
-int measureClass(int instances)
+// What a class on one X server comes to: the proportional memory of each
+// instance, and the processor time of all of them in a stretch of time idle
+// and in the same stretch with every one running its experiment.
+struct ClassFigures
 {
-    const QString program = QStringLiteral(DRENVIK_PROGRAM);
+    Figure memory;
+    double idle = 0, running = 0;
+    bool ok = false;
+};
+
+// So many instances of a program, started one after the other, each then
+// given the keys that start its experiment, all at about the same time.
+ClassFigures measureClassOf(int instances, const QString &program, const QStringList &arguments,
+                            const QByteArray &title, const QStringList &keys)
+{
+    ClassFigures figures;
     XServer x;
     std::vector<std::unique_ptr<QProcess>> processes;
     std::vector<xcb_window_t> windows;
@@ -272,13 +281,12 @@ int measureClass(int instances)
         auto process = std::make_unique<QProcess>();
         process->setProcessChannelMode(QProcess::ForwardedChannels);
         process->setProcessEnvironment(programEnvironment());
-        process->start(program, QStringList());
+        process->start(program, arguments);
         if (!process->waitForStarted())
-            return 1;
-        const xcb_window_t window =
-            x.waitForWindow(process->processId(), "Drenvik Pendulum", 60000);
+            return figures;
+        const xcb_window_t window = x.waitForWindow(process->processId(), title, 60000);
         if (!window)
-            return 1;
+            return figures;
         windows.push_back(window);
         processes.push_back(std::move(process));
     }
@@ -289,34 +297,89 @@ int measureClass(int instances)
     const double stretch = 10; // seconds: long enough for every run to end
     double before = totalCpuSeconds(processes);
     QTest::qWait(int(stretch * 1000));
-    const double idle = totalCpuSeconds(processes) - before;
+    figures.idle = totalCpuSeconds(processes) - before;
     before = totalCpuSeconds(processes);
     QElapsedTimer clock;
     clock.start();
-    // Five loads on the hook, past the ruler to Start, Space: the run.
     for (xcb_window_t window : windows)
         QProcess::execute(QStringLiteral("xdotool"),
-                          {QStringLiteral("windowfocus"), QStringLiteral("--sync"),
-                           QString::number(window), QStringLiteral("key"), QStringLiteral("Tab"),
-                           QStringLiteral("space"), QStringLiteral("Tab"), QStringLiteral("space"),
-                           QStringLiteral("Tab"), QStringLiteral("space"), QStringLiteral("Tab"),
-                           QStringLiteral("space"), QStringLiteral("Tab"), QStringLiteral("space"),
-                           QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("space")});
+                          QStringList{QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                                      QString::number(window), QStringLiteral("key")} +
+                              keys);
     QTest::qWait(int(std::max(0.0, stretch * 1000 - clock.elapsed())));
-    const double running = totalCpuSeconds(processes) - before;
-    const Figure memory = summarise(pss);
-    row("class: proportional memory of one instance", memory, nullptr, "MiB");
-    std::printf("| class of %d: processor time in %.0f s, all running an experiment | %10.3f | "
-                "%10.3f (idle) | %5.2f | s |\n",
-                instances, stretch, running, idle, idle > 0 ? running / idle : 0.0);
-    std::printf("| class of %d: processor time of the experiments, per instance and "
-                "simulated s | %10.3f | | | s/s |\n",
-                instances, (running - idle) / (instances * 2.7));
+    figures.running = totalCpuSeconds(processes) - before;
+    figures.memory = summarise(pss);
     for (size_t i = 0; i < processes.size(); ++i)
         x.requestClose(windows[i]);
     for (const auto &process : processes)
         process->waitForFinished(30000);
+    figures.ok = true;
+    return figures;
+}
+
+// A class of the program beside a class of animating floors, each instance a
+// floor-run document of its own window whose clock runs a run's ticks when
+// Space is pressed there.
+int measureClass(int instances)
+{
+    // Five loads on the hook, past the ruler to Start, Space: the run.
+    const QStringList experiment = {
+        QStringLiteral("Tab"),   QStringLiteral("space"), QStringLiteral("Tab"),
+        QStringLiteral("space"), QStringLiteral("Tab"),   QStringLiteral("space"),
+        QStringLiteral("Tab"),   QStringLiteral("space"), QStringLiteral("Tab"),
+        QStringLiteral("space"), QStringLiteral("Tab"),   QStringLiteral("Tab"),
+        QStringLiteral("space")};
+    const ClassFigures program = measureClassOf(instances, QStringLiteral(DRENVIK_PROGRAM), {},
+                                                "Drenvik Pendulum", experiment);
+    const ClassFigures floor =
+        measureClassOf(instances, QCoreApplication::applicationFilePath(),
+                       {QStringLiteral("--floor-run")}, "Floor", {QStringLiteral("space")});
+    if (!program.ok || !floor.ok)
+        return 1;
+    row("class: proportional memory of one instance", program.memory, nullptr, "MiB");
+    std::printf("| class of %d: processor time in 10 s, all running an experiment | %10.3f "
+                "(idle %.3f) | %10.3f (idle %.3f) | %5.2f | s (floor: as many animating floors) "
+                "|\n",
+                instances, program.running, program.idle, floor.running, floor.idle,
+                floor.running > 0 ? program.running / floor.running : 0.0);
+    std::printf("| class of %d: processor time of the experiments, per instance and "
+                "simulated s | %10.3f | | | s/s |\n",
+                instances, (program.running - program.idle) / (instances * 2.7));
     return 0;
+}
+
+// pendulum_bench --floor-run: one animating floor as a program of its own,
+// for the class. Space in its window runs its clock for a run's ticks.
+int runFloorInstance()
+{
+    class SpaceStarts : public QObject
+    {
+      public:
+        explicit SpaceStarts(QObject *clock) : m_clock(clock) {}
+
+      protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::KeyPress &&
+                static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space)
+                m_clock->setProperty("running", true);
+            return QObject::eventFilter(watched, event);
+        }
+
+      private:
+        QObject *m_clock;
+    };
+    QQmlApplicationEngine engine;
+    engine.load(QUrl(QStringLiteral("qrc:/floor-run/mainc.qml")));
+    auto *window = engine.rootObjects().isEmpty()
+                       ? nullptr
+                       : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    QObject *clock = window ? window->findChild<QObject *>(QStringLiteral("clock")) : nullptr;
+    if (!clock)
+        return 1;
+    SpaceStarts spaceStarts(clock);
+    window->installEventFilter(&spaceStarts);
+    return QGuiApplication::exec();
 }
 
 } // namespace
@@ -340,6 +403,8 @@ int main(int argc, char *argv[])
         }
         return 0;
     }
+    if (argc > 1 && QByteArray(argv[1]) == "--floor-run")
+        return runFloorInstance();
     // pendulum_bench --class INSTANCES: a class on one X server.
     if (argc > 2 && QByteArray(argv[1]) == "--class")
         return measureClass(atoi(argv[2]));
