@@ -534,22 +534,27 @@ void SceneTest::crossDrawnOnceTheCylindersMove()
     const QRectF where = cross->mapRectToScene(QRectF(0, 0, cross->width(), cross->height()));
     const QImage pictured = p.grab();
     const qreal scale = pictured.width() / qreal(p.window()->width());
+    const auto differenceFromPicture = [&] {
+        const QImage drawn = p.grab();
+        int worst = 0;
+        for (int y = int(where.top() * scale); y < int(where.bottom() * scale); ++y)
+            for (int x = int(where.left() * scale); x < int(where.right() * scale); ++x)
+                worst = std::max(worst, channelStep(pictured.pixel(x, y), drawn.pixel(x, y)));
+        return worst;
+    };
+    // The canvas's drawing reaches the window in a frame to come.
     p.eval("cylinderposition.setValue(60)");
-    QVERIFY(p.waitForFrame());
     QCOMPARE(p.eval("crossPicture.visible").toBool(), false);
-    QVERIFY(isPlainBlue(
-        p.grab().pixelColor(((kPulleyCentre + QPointF(60 + 20, -6)) * scale).toPoint())));
+    QTRY_VERIFY_WITH_TIMEOUT(isPlainBlue(p.grab().pixelColor(
+                                 ((kPulleyCentre + QPointF(60 + 20, -6)) * scale).toPoint())),
+                             kPatience);
     p.eval("cylinderposition.setValue(50)");
-    QVERIFY(p.waitForFrame());
     QCOMPARE(p.eval("!!pendulum.context").toBool(), true);
-    const QImage drawn = p.grab();
-    int worst = 0;
-    for (int y = int(where.top() * scale); y < int(where.bottom() * scale); ++y)
-        for (int x = int(where.left() * scale); x < int(where.right() * scale); ++x)
-            worst = std::max(worst, channelStep(pictured.pixel(x, y), drawn.pixel(x, y)));
-    QVERIFY2(
-        worst <= 8,
-        qPrintable(QStringLiteral("the drawn cross differs from its picture by %1").arg(worst)));
+    int worst = 255;
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        (worst = differenceFromPicture()) <= 8,
+        qPrintable(QStringLiteral("the drawn cross differs from its picture by %1").arg(worst)),
+        kPatience);
 }
 
 void SceneTest::looksAsItShould()
