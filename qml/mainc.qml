@@ -78,6 +78,7 @@ ApplicationWindow {
     // Set while a cylinder move halts the run: its own notice, not the
     // run's result, is told
     property bool halting: false
+
     // Set while the run ends by itself
     property bool finishing: false
     // The result, told as the first words of Reset's name when the end of a
@@ -85,6 +86,15 @@ ApplicationWindow {
     // before a notice that came at the same time, so the result comes first
     // this way. Until the keyboard leaves Reset, or Reset is pressed.
     property string resultOnReset: ""
+
+    // The About window's parts by their names, from its first opening on,
+    // when its content is made: until then none
+    readonly property Image logo: aboutContent.item ? aboutContent.item.parts.logo : null
+    readonly property Text softwarename: aboutContent.item ? aboutContent.item.parts.softwarename : null
+    readonly property Text linktomakersite: aboutContent.item ? aboutContent.item.parts.linktomakersite : null
+    readonly property Text copyright: aboutContent.item ? aboutContent.item.parts.copyright : null
+    readonly property Text license: aboutContent.item ? aboutContent.item.parts.license : null
+    readonly property Button dialogclosebutton: aboutContent.item ? aboutContent.item.parts.dialogclosebutton : null
 
     // ---- The loads: the pendulum zone, the shelf, hanging and taking off, the lock, the stack
 
@@ -1616,9 +1626,10 @@ ApplicationWindow {
         //: The About window's title
         title: qsTr("About")
         onVisibleChanged: {
-            if (visible)
+            if (visible) {
+                aboutContent.active = true
                 openedFromKeyboard = callAbout.activeFocus
-            else
+            } else
                 dialogclosebutton.focus = false
         }
         onActiveChanged: {
@@ -1626,108 +1637,129 @@ ApplicationWindow {
                 Qt.callLater(focusOk)
         }
 
-        // The whole content shrinks to fit the window when the desktop's
-        // font makes it larger than the window. A screen reader reads it
-        // whole as the window opens.
-        RowLayout {
-            id: rowlt
-            spacing: 10
-            transformOrigin: Item.TopLeft
-            scale: fitScale(implicitWidth, implicitHeight, mydialog.width, mydialog.height)
-            // A panel of the window, so that a screen reader takes the texts
-            // below for the window's own, not for a dialog of its own
-            Accessible.role: Accessible.Pane
+        // The content is made when the window first opens, not at start,
+        // and kept from then on; its parts are reached by their names
+        // through the main window (its About window's parts)
+        Loader {
+            id: aboutContent
 
-            Image {
-                id: logo
-                Accessible.role: Accessible.Graphic
-                //: The About window's picture, for a screen reader
-                Accessible.name: qsTr("The pendulum apparatus")
-                source: "drenvik_pendulum.png"
-                width: 10
-                height: 150
-                scale: 0.8
-            }
-            // Read as a whole, as a dialog's texts are, when Ok takes the focus
-            ColumnLayout {
-                spacing: 20
-                Accessible.role: Accessible.Dialog
-                //: The About window's text, for a screen reader
-                Accessible.name: qsTr("About Drenvik Pendulum")
+            active: false
+            sourceComponent: Component {
+                // The whole content shrinks to fit the window when the desktop's
+                // font makes it larger than the window. A screen reader reads it
+                // whole as the window opens.
+                RowLayout {
+                    id: rowlt
 
-                Text {
-                    id: softwarename
-                    text: "Drenvik Pendulum 1.1"
-                    font.pixelSize: 22
-                    font.bold: true
-                    color: "navy"
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
-                }
-                Text {
-                    id: linktomakersite
+                    // Its parts, which the main window gives by name
+                    readonly property var parts: ({
+                            "logo": logo,
+                            "softwarename": softwarename,
+                            "linktomakersite": linktomakersite,
+                            "copyright": copyright,
+                            "license": license,
+                            "dialogclosebutton": dialogclosebutton
+                        })
 
-                    // A screen reader's Press, as a click on the link
-                    function accessiblePressAction() {
-                        Qt.openUrlExternally(makerSiteUrl)
+                    spacing: 10
+                    transformOrigin: Item.TopLeft
+                    scale: fitScale(implicitWidth, implicitHeight, mydialog.width, mydialog.height)
+                    // A panel of the window, so that a screen reader takes the texts
+                    // below for the window's own, not for a dialog of its own
+                    Accessible.role: Accessible.Pane
+
+                    Image {
+                        id: logo
+                        Accessible.role: Accessible.Graphic
+                        //: The About window's picture, for a screen reader
+                        Accessible.name: qsTr("The pendulum apparatus")
+                        source: "drenvik_pendulum.png"
+                        width: 10
+                        height: 150
+                        scale: 0.8
                     }
+                    // Read as a whole, as a dialog's texts are, when Ok takes the focus
+                    ColumnLayout {
+                        spacing: 20
+                        Accessible.role: Accessible.Dialog
+                        //: The About window's text, for a screen reader
+                        Accessible.name: qsTr("About Drenvik Pendulum")
 
-                    Accessible.role: Accessible.Link
-                    Accessible.name: makerSiteUrl
-                    // The maker's address: nothing in it to translate
-                    text: "<a href='" + makerSiteUrl + "'>" + " " + makerSiteUrl.replace(/^[a-z]+:\/\//, "") + "</a>"
-                    onLinkHovered: font.bold = !font.bold
-                    onLinkActivated: function (link) {
-                        Qt.openUrlExternally(link)
-                    }
-                }
-                Text {
-                    id: copyright
-                    //: The About window: when the program was built, an empty line, its copyright
-                    text: qsTr(" Built on September 2020" + "\n\n Copyright (C) 2020 the Drenvik Pendulum authors")
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
-                }
-                Text {
-                    id: license
-                    //: The About window's disclaimer, in four lines
-                    text: qsTr("This software is provided AS IS, without warranty" + "\nof any kind, including the warranty of design, "
-                               + "\nmerchantability and fitness for a particular " + "\npurpose.")
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
-                }
-                Button {
-                    id: dialogclosebutton
-
-                    // A screen reader's Press, as a click
-                    function accessiblePressAction() {
-                        mydialog.close()
-                    }
-
-                    //: The About window's button that closes it
-                    text: qsTr("Ok")
-                    Accessible.name: text
-                    //: The About window's button's description for a screen reader
-                    Accessible.description: qsTr("Closes the About window")
-                    // Space, through the button's own key handling; Enter
-                    // and Escape too
-                    onClicked: mydialog.close()
-                    // Held on About, the key that opened the window does
-                    // not close it
-                    Keys.onPressed: function (event) {
-                        swallowRepeat(event)
-                        if (!event.accepted && [Qt.Key_Return, Qt.Key_Enter, Qt.Key_Escape].indexOf(event.key) >= 0) {
-                            event.accepted = true
-                            mydialog.close()
+                        Text {
+                            id: softwarename
+                            text: "Drenvik Pendulum 1.1"
+                            font.pixelSize: 22
+                            font.bold: true
+                            color: "navy"
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                         }
-                    }
-                    Keys.onReleased: function (event) {
-                        swallowRepeat(event)
-                    }
+                        Text {
+                            id: linktomakersite
 
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: mydialog.close()
+                            // A screen reader's Press, as a click on the link
+                            function accessiblePressAction() {
+                                Qt.openUrlExternally(makerSiteUrl)
+                            }
+
+                            Accessible.role: Accessible.Link
+                            Accessible.name: makerSiteUrl
+                            // The maker's address: nothing in it to translate
+                            text: "<a href='" + makerSiteUrl + "'>" + " " + makerSiteUrl.replace(/^[a-z]+:\/\//, "") + "</a>"
+                            onLinkHovered: font.bold = !font.bold
+                            onLinkActivated: function (link) {
+                                Qt.openUrlExternally(link)
+                            }
+                        }
+                        Text {
+                            id: copyright
+                            //: The About window: when the program was built, an empty line, its copyright
+                            text: qsTr(" Built on September 2020" + "\n\n Copyright (C) 2020 the Drenvik Pendulum authors")
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
+                        }
+                        Text {
+                            id: license
+                            //: The About window's disclaimer, in four lines
+                            text: qsTr("This software is provided AS IS, without warranty" + "\nof any kind, including the warranty of design, "
+                                       + "\nmerchantability and fitness for a particular " + "\npurpose.")
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
+                        }
+                        Button {
+                            id: dialogclosebutton
+
+                            // A screen reader's Press, as a click
+                            function accessiblePressAction() {
+                                mydialog.close()
+                            }
+
+                            //: The About window's button that closes it
+                            text: qsTr("Ok")
+                            Accessible.name: text
+                            //: The About window's button's description for a screen reader
+                            Accessible.description: qsTr("Closes the About window")
+                            // Space, through the button's own key handling; Enter
+                            // and Escape too
+                            onClicked: mydialog.close()
+                            // Held on About, the key that opened the window does
+                            // not close it
+                            Keys.onPressed: function (event) {
+                                swallowRepeat(event)
+                                if (!event.accepted && [Qt.Key_Return, Qt.Key_Enter, Qt.Key_Escape].indexOf(event.key) >= 0) {
+                                    event.accepted = true
+                                    mydialog.close()
+                                }
+                            }
+                            Keys.onReleased: function (event) {
+                                swallowRepeat(event)
+                            }
+
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: mydialog.close()
+                            }
+                        }
                     }
                 }
             }

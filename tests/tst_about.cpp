@@ -8,6 +8,7 @@ class AboutTest : public PendulumTest
     Q_OBJECT
   private slots:
     void onlyTheMainWindowAtStart();
+    void contentMadeAsItFirstOpens();
     void opensWithItsTexts_data();
     void opensWithItsTexts();
     void closesAndOpensAgain_data();
@@ -38,6 +39,27 @@ void AboutTest::onlyTheMainWindowAtStart()
         shown += window->isVisible();
     QCOMPARE(shown, 1);
     QVERIFY(!p.truth("mydialog.visible"));
+}
+
+void AboutTest::contentMadeAsItFirstOpens()
+{
+    // Nothing of the window's content is made at start
+    for (const char *part :
+         {"logo", "softwarename", "linktomakersite", "copyright", "license", "dialogclosebutton"})
+        QVERIFY2(p.truth(QStringLiteral("%1 === null").arg(QLatin1String(part))), part);
+    // and all of it is there in the window's first frame
+    QStringList firstFrame;
+    const QMetaObject::Connection once =
+        connect(dialog(), &QQuickWindow::afterAnimating, this, [&] {
+            if (firstFrame.isEmpty())
+                firstFrame << p.text("softwarename.visible && softwarename.text")
+                           << p.text("dialogclosebutton.text");
+        });
+    openAbout();
+    QTRY_VERIFY_WITH_TIMEOUT(!firstFrame.isEmpty(), kPatience);
+    disconnect(once);
+    QCOMPARE(firstFrame, (QStringList{"Drenvik Pendulum 1.1", "Ok"}));
+    p.eval("mydialog.close()");
 }
 
 void AboutTest::opensWithItsTexts_data()
@@ -102,7 +124,9 @@ void AboutTest::closesAndOpensAgain()
     QVERIFY(p.window()->isVisible());
     QVERIFY(p.truth("mainTimer.running")); // the run goes on
     QCOMPARE(p.text("startButton.text"), QStringLiteral("Stop "));
+    QQuickItem *const made = p.item("softwarename");
     openAbout();
+    QCOMPARE(p.item("softwarename"), made); // kept, not made anew
     QCOMPARE(p.text("softwarename.text"), QStringLiteral("Drenvik Pendulum 1.1"));
     p.eval("mydialog.close()");
 }

@@ -16,8 +16,29 @@ import pyatspi
 from desktop import BUTTON, PATIENCE, Failure, Program, actions, do, states, wait_for, walk
 
 
+def check_controls(p, rows, root=None):
+    """Each control of the rows: role, name (the start), what it offers, and
+    its states."""
+    for role, name, offered, wanted in rows:
+        node = p.get(name, role, root)
+        missing = [a for a in offered if a not in actions(node)]
+        if missing or not wanted <= states(node):
+            raise Failure("%s %r: actions %s, states %s" % (role, name, actions(node), states(node)))
+
+
+# The About window's, there once it has opened
+ABOUT_ROWS = [
+    ("image", "The pendulum apparatus", [], set()),
+    ("label", "Drenvik Pendulum 1.1", [], set()),
+    ("link", "https://www.drenvik.example", ["Press"], set()),
+    ("label", " Built on September 2020", [], set()),
+    ("label", "This software is provided AS IS", [], set()),
+    (BUTTON, "Ok", ["Press"], set()),
+]
+
+
 def check_tree(p):
-    # Every control: role, name (the start), what it offers, and its states.
+    # Every control of the main window.
     rows = [
         (BUTTON, "Start", ["Press"], {"enabled", "sensitive", "showing"}),
         (BUTTON, "Reset", ["Press"], {"enabled", "sensitive"}),
@@ -36,21 +57,11 @@ def check_tree(p):
         ("image", "Wooden ruler, 170 cm", ["Press"], {"focusable"}),
         (BUTTON, "50 g load, on the shelf", ["Press"], {"enabled", "focusable"}),
         ("label", "Hook: the loads have fallen 0.0 cm", [], set()),
-        ("image", "The pendulum apparatus", [], set()),
-        ("label", "Drenvik Pendulum 1.1", [], set()),
-        ("link", "https://www.drenvik.example", ["Press"], set()),
-        ("label", " Built on September 2020", [], set()),
-        ("label", "This software is provided AS IS", [], set()),
-        (BUTTON, "Ok", ["Press"], set()),
     ]
-    for role, name, offered, wanted in rows:
-        node = p.get(name, role)
-        missing = [a for a in offered if a not in actions(node)]
-        if missing or not wanted <= states(node):
-            raise Failure("%s %r: actions %s, states %s" % (role, name, actions(node), states(node)))
+    check_controls(p, rows)
     if len(p.loads()) != 5:
         raise Failure("%d loads in the tree" % len(p.loads()))
-    print("tree: %d controls as they should be" % len(rows))
+    print("tree: %d controls of the main window as they should be" % len(rows))
 
 
 def text_changes_carry_the_text(changes):
@@ -143,6 +154,7 @@ def experiment(p):
     do(p.get("About the Software", BUTTON))
     about = wait_for("the About window", lambda: p.frame("About"))
     wait_for("the About window shown", lambda: "showing" in states(about))
+    check_controls(p, ABOUT_ROWS, about)
     do(p.get("https://www.drenvik.example", "link", about))
     do(p.get("Ok", BUTTON, about))
     wait_for("the About window closed", lambda: "showing" not in states(about))
