@@ -7,15 +7,20 @@
 //                     pendulum_bench --tick RUNS         only the tick
 //                     pendulum_bench --start RUNS PROGRAM...  only start-ups
 //                     pendulum_bench --class INSTANCES   a class on one X server
+//                     pendulum_bench --browser INSTANCES a class of browser windows
 #include "pendulum.h"
 #include "xserver.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -72,12 +77,28 @@ double ownCpuSeconds()
     return t.tv_sec + t.tv_nsec / 1e9;
 }
 
+// The processor time of a process's threads that still run, to the
+// nanosecond (the scheduler's own count): in milliseconds.
+double threadsCpuMs(qint64 pid)
+{
+    double total = 0;
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile schedstat(tasks + QLatin1Char('/') + task + QStringLiteral("/schedstat"));
+        if (schedstat.open(QIODevice::ReadOnly))
+            total += schedstat.readAll().split(' ').value(0).toDouble() / 1e6;
+    }
+    return total;
+}
+
 // One start of a built program: the time from process start until its first
 // frame shows in the window (a pixel of the shelf, or of the floor's glow,
-// leaves the window's first colour), and its peak memory a second later.
+// leaves the window's first colour), the processor time it took to that
+// frame, and its peak memory a second later.
 struct Start
 {
     double firstFrameMs = 0;
+    double firstFrameCpuMs = 0;
     double peakMiB = 0;
     qint64 pid = 0;
 };
@@ -105,6 +126,7 @@ class Launcher
                     first = m_x.pixel(window, 720, 140);
             } else if (m_x.pixel(window, 720, 140) != first) {
                 result.firstFrameMs = clock.nsecsElapsed() / 1e6;
+                result.firstFrameCpuMs = threadsCpuMs(result.pid);
                 break;
             }
             usleep(500);
@@ -141,15 +163,15 @@ double processCpuSeconds(qint64 pid)
 
 struct StartFigures
 {
-    Figure firstFrame, peak, firstSecondCpu;
+    Figure firstFrame, firstFrameCpu, peak, firstSecondCpu;
 };
 
 // Starts the programs in turn, round after round, so that whatever else the
 // machine does weighs on each alike; the first round warms the caches.
 std::vector<StartFigures> measureStarts(const QStringList &programs, int runs)
 {
-    std::vector<std::vector<double>> frames(programs.size()), peaks(programs.size()),
-        cpus(programs.size());
+    std::vector<std::vector<double>> frames(programs.size()), frameCpus(programs.size()),
+        peaks(programs.size()), cpus(programs.size());
     for (int round = 0; round <= runs; ++round) {
         for (int k = 0; k < programs.size(); ++k) {
             Launcher launcher(programs.at(k));
@@ -157,11 +179,12 @@ std::vector<StartFigures> measureStarts(const QStringList &programs, int runs)
             const Start s = launcher.start(process);
             QTest::qWait(1000);
             const double peak = processStatusMiB("VmHWM", s.pid);
-            const double cpu = 1000 * processCpuSeconds(s.pid);
+            const double cpu = threadsCpuMs(s.pid);
             launcher.close();
             process.waitForFinished(10000);
             if (round > 0 && s.firstFrameMs > 0) { // a start that showed no frame is not counted
                 frames[k].push_back(s.firstFrameMs);
+                frameCpus[k].push_back(s.firstFrameCpuMs);
                 peaks[k].push_back(peak);
                 cpus[k].push_back(cpu);
             } else if (round > 0) {
@@ -171,7 +194,8 @@ std::vector<StartFigures> measureStarts(const QStringList &programs, int runs)
     }
     std::vector<StartFigures> result;
     for (int k = 0; k < programs.size(); ++k)
-        result.push_back({summarise(frames[k]), summarise(peaks[k]), summarise(cpus[k])});
+        result.push_back({summarise(frames[k]), summarise(frameCpus[k]), summarise(peaks[k]),
+                          summarise(cpus[k])});
     return result;
 }
 
@@ -250,11 +274,44 @@ void hangFive(Pendulum &p)
         p.dragLoadTo(i, QPointF(150, 480));
 }
 
+// A process and every process it started that still runs: the program is
+// one process, a browser many (its renderers, its graphics process).
+std::vector<qint64> processTree(qint64 root)
+{
+    std::vector<std::pair<qint64, qint64>> parents; // (parent, child)
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString &entry : entries) {
+        bool isPid = false;
+        const qint64 pid = entry.toLongLong(&isPid);
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!isPid || !stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        parents.emplace_back(line.mid(line.lastIndexOf(')') + 2).split(' ').value(1).toLongLong(),
+                             pid);
+    }
+    std::vector<qint64> tree{root};
+    for (size_t at = 0; at < tree.size(); ++at)
+        for (const auto &[parent, child] : parents)
+            if (parent == tree[at])
+                tree.push_back(child);
+    return tree;
+}
+
 double totalCpuSeconds(const std::vector<std::unique_ptr<QProcess>> &processes)
 {
     double total = 0;
     for (const auto &process : processes)
-        total += processCpuSeconds(process->processId());
+        for (qint64 pid : processTree(process->processId()))
+            total += processCpuSeconds(pid);
+    return total;
+}
+
+double treePssMiB(qint64 root)
+{
+    double total = 0;
+    for (qint64 pid : processTree(root))
+        total += processRollupMiB("Pss", pid);
     return total;
 }
 
@@ -265,50 +322,102 @@ struct ClassFigures
 {
     Figure memory;
     double idle = 0, running = 0;
+    // The X server's processor time in the same stretches: it puts every
+    // instance's frames on the screen
+    double xIdle = 0, xRunning = 0;
+    // How many windows told that their experiment had ended; -1: not told
+    int ended = -1;
     bool ok = false;
 };
 
-// So many instances of a program, started one after the other, each then
-// given the keys that start its experiment, all at about the same time.
-ClassFigures measureClassOf(int instances, const QString &program, const QStringList &arguments,
-                            const QByteArray &title, const QStringList &keys)
+// One kind of instance in a class: how it is started (with the arguments
+// for its number), its window's title, the keys that start its experiment,
+// and the title its window takes once the experiment has ended, if it tells.
+struct Instance
+{
+    QString program;
+    std::function<QStringList(int)> arguments;
+    QByteArray title;
+    QStringList keys;
+    QByteArray endedTitle;
+    bool quiet = false; // its output thrown away: a browser's logging
+};
+
+// The X server the benchmark draws on: the Xvfb of this DISPLAY.
+qint64 xServerPid()
+{
+    const QByteArray display = qgetenv("DISPLAY");
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString &entry : entries) {
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(entry));
+        if (!cmdline.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> words = cmdline.readAll().split('\0');
+        if (words.value(0).endsWith("Xvfb") && words.contains(display))
+            return entry.toLongLong();
+    }
+    return 0;
+}
+
+// So many instances, started one after the other, each then given the keys
+// that start its experiment, all at about the same time.
+ClassFigures measureClassOf(int instances, const Instance &kind)
 {
     ClassFigures figures;
     XServer x;
+    const qint64 server = xServerPid();
     std::vector<std::unique_ptr<QProcess>> processes;
     std::vector<xcb_window_t> windows;
     for (int i = 0; i < instances; ++i) {
         auto process = std::make_unique<QProcess>();
         process->setProcessChannelMode(QProcess::ForwardedChannels);
+        if (kind.quiet) {
+            process->setStandardOutputFile(QProcess::nullDevice());
+            process->setStandardErrorFile(QProcess::nullDevice());
+        }
         process->setProcessEnvironment(programEnvironment());
-        process->start(program, arguments);
+        process->start(kind.program, kind.arguments(i));
         if (!process->waitForStarted())
             return figures;
-        const xcb_window_t window = x.waitForWindow(process->processId(), title, 60000);
+        const xcb_window_t window = x.waitForWindow(process->processId(), kind.title, 60000);
         if (!window)
             return figures;
+        // Side by side, as far as the screen goes: a browser draws nothing
+        // in a window that others cover, where a program draws all the same
+        const QSize cell = x.size(window) + QSize(10, 10);
+        const int columns = std::max(1, x.screenSize().width() / cell.width());
+        const int rows = std::max(1, x.screenSize().height() / cell.height());
+        x.move(window, (i % columns) * cell.width(), (i / columns % rows) * cell.height());
         windows.push_back(window);
         processes.push_back(std::move(process));
     }
     QTest::qWait(3000); // every instance settled
     std::vector<double> pss;
     for (const auto &process : processes)
-        pss.push_back(processRollupMiB("Pss", process->processId()));
+        pss.push_back(treePssMiB(process->processId()));
     const double stretch = 10; // seconds: long enough for every run to end
     double before = totalCpuSeconds(processes);
+    double xBefore = processCpuSeconds(server);
     QTest::qWait(int(stretch * 1000));
     figures.idle = totalCpuSeconds(processes) - before;
+    figures.xIdle = processCpuSeconds(server) - xBefore;
     before = totalCpuSeconds(processes);
+    xBefore = processCpuSeconds(server);
     QElapsedTimer clock;
     clock.start();
     for (xcb_window_t window : windows)
         QProcess::execute(QStringLiteral("xdotool"),
                           QStringList{QStringLiteral("windowfocus"), QStringLiteral("--sync"),
                                       QString::number(window), QStringLiteral("key")} +
-                              keys);
+                              kind.keys);
     QTest::qWait(int(std::max(0.0, stretch * 1000 - clock.elapsed())));
     figures.running = totalCpuSeconds(processes) - before;
+    figures.xRunning = processCpuSeconds(server) - xBefore;
     figures.memory = summarise(pss);
+    if (!kind.endedTitle.isEmpty())
+        figures.ended = int(std::count_if(windows.begin(), windows.end(), [&](xcb_window_t w) {
+            return x.title(w) == kind.endedTitle;
+        }));
     for (size_t i = 0; i < processes.size(); ++i)
         x.requestClose(windows[i]);
     for (const auto &process : processes)
@@ -329,22 +438,82 @@ int measureClass(int instances)
         QStringLiteral("Tab"),   QStringLiteral("space"), QStringLiteral("Tab"),
         QStringLiteral("space"), QStringLiteral("Tab"),   QStringLiteral("Tab"),
         QStringLiteral("space")};
-    const ClassFigures program = measureClassOf(instances, QStringLiteral(DRENVIK_PROGRAM), {},
-                                                "Drenvik Pendulum", experiment);
+    const ClassFigures program = measureClassOf(instances, {QStringLiteral(DRENVIK_PROGRAM),
+                                                            [](int) { return QStringList(); },
+                                                            "Drenvik Pendulum", experiment});
     const ClassFigures floor =
-        measureClassOf(instances, QCoreApplication::applicationFilePath(),
-                       {QStringLiteral("--floor-run")}, "Floor", {QStringLiteral("space")});
+        measureClassOf(instances, {QCoreApplication::applicationFilePath(),
+                                   [](int) { return QStringList{QStringLiteral("--floor-run")}; },
+                                   "Floor",
+                                   {QStringLiteral("space")}});
     if (!program.ok || !floor.ok)
         return 1;
     row("class: proportional memory of one instance", program.memory, nullptr, "MiB");
+    const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
     std::printf("| class of %d: processor time in 10 s, all running an experiment | %10.3f "
                 "(idle %.3f) | %10.3f (idle %.3f) | %5.2f | s (floor: as many animating floors) "
                 "|\n",
                 instances, program.running, program.idle, floor.running, floor.idle,
-                floor.running > 0 ? program.running / floor.running : 0.0);
+                ratio(program.running, floor.running));
+    std::printf("| class of %d: the X server's processor time in the same 10 s | %10.3f "
+                "(idle %.3f) | %10.3f (idle %.3f) | %5.2f | s |\n",
+                instances, program.xRunning, program.xIdle, floor.xRunning, floor.xIdle,
+                ratio(program.xRunning, floor.xRunning));
+    std::printf("| class of %d: the instances and the X server together | %10.3f | %10.3f | "
+                "%5.2f | s |\n",
+                instances, program.running + program.xRunning, floor.running + floor.xRunning,
+                ratio(program.running + program.xRunning, floor.running + floor.xRunning));
     std::printf("| class of %d: processor time of the experiments, per instance and "
                 "simulated s | %10.3f | | | s/s |\n",
                 instances, (program.running - program.idle) / (instances * 2.7));
+    return 0;
+}
+
+// As many windows of the desktop's browser, each a browser of its own, each
+// animating the program's scene on a canvas as the program's run animates
+// it, once Space is pressed there (bench/browser/scene.html): the reference
+// of what the same experiment costs as a web page.
+int measureBrowserClass(int instances)
+{
+    const QString browser = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+    if (browser.isEmpty()) {
+        std::fprintf(stderr, "no chromium to measure\n");
+        return 1;
+    }
+    QTemporaryDir profiles;
+    const QString page = QUrl::fromLocalFile(QStringLiteral(BROWSER_PAGE)).toString();
+    const auto arguments = [&](int i) {
+        return QStringList{QStringLiteral("--no-sandbox"),
+                           QStringLiteral("--test-type"), // no bar over the page about the sandbox
+                           QStringLiteral("--no-first-run"),
+                           QStringLiteral("--no-default-browser-check"),
+                           QStringLiteral("--disable-extensions"),
+                           QStringLiteral("--disable-background-networking"),
+                           QStringLiteral("--disable-sync"),
+                           QStringLiteral("--disable-component-update"),
+                           QStringLiteral("--password-store=basic"),
+                           QStringLiteral("--window-size=1000,700"),
+                           QStringLiteral("--user-data-dir=%1/%2").arg(profiles.path()).arg(i),
+                           QStringLiteral("--app=") + page};
+    };
+    const ClassFigures windows = measureClassOf(instances, {browser,
+                                                            arguments,
+                                                            "Browser reference",
+                                                            {QStringLiteral("space")},
+                                                            "Browser reference, ended",
+                                                            true});
+    if (!windows.ok)
+        return 1;
+    row("browser class: proportional memory of one window, all its processes", windows.memory,
+        nullptr, "MiB");
+    std::printf("| browser class of %d: processor time in 10 s, all running the scene | %10.3f "
+                "(idle %.3f) | | | s |\n",
+                instances, windows.running, windows.idle);
+    std::printf("| browser class of %d: the X server's processor time in the same 10 s | "
+                "%10.3f (idle %.3f) | | | s |\n",
+                instances, windows.xRunning, windows.xIdle);
+    std::printf("| browser class of %d: windows whose run ended | %d | | | |\n", instances,
+                windows.ended);
     return 0;
 }
 
@@ -398,6 +567,7 @@ int main(int argc, char *argv[])
         const std::vector<StartFigures> figures = measureStarts(programs, atoi(argv[2]));
         for (int k = 0; k < programs.size(); ++k) {
             row(qPrintable(programs.at(k)), figures[k].firstFrame, nullptr, "ms");
+            row("  processor time to the first frame", figures[k].firstFrameCpu, nullptr, "ms");
             row("  peak resident memory", figures[k].peak, nullptr, "MiB");
             row("  processor time of its first second", figures[k].firstSecondCpu, nullptr, "ms");
         }
@@ -408,6 +578,9 @@ int main(int argc, char *argv[])
     // pendulum_bench --class INSTANCES: a class on one X server.
     if (argc > 2 && QByteArray(argv[1]) == "--class")
         return measureClass(atoi(argv[2]));
+    // pendulum_bench --browser INSTANCES: the browser's reference class.
+    if (argc > 2 && QByteArray(argv[1]) == "--browser")
+        return measureBrowserClass(atoi(argv[2]));
     // pendulum_bench --run RUNS: only the run beside the animating floor.
     const bool runOnly = argc > 2 && QByteArray(argv[1]) == "--run";
     // pendulum_bench --tick RUNS: only the tick beside the floor's.
@@ -428,6 +601,8 @@ int main(int argc, char *argv[])
         const StartFigures &floorStarts = starts[1];
         row("start-up: process start to first frame", programStarts.firstFrame,
             &floorStarts.firstFrame, "ms");
+        row("processor time to the first frame", programStarts.firstFrameCpu,
+            &floorStarts.firstFrameCpu, "ms");
         row("peak resident memory", programStarts.peak, &floorStarts.peak, "MiB");
         row("processor time of the first second", programStarts.firstSecondCpu,
             &floorStarts.firstSecondCpu, "ms");
@@ -512,5 +687,35 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
+
+    // The About window's first opening, its content made then: the time
+    // of the call that opens it, and to the window's first frame.
+    std::vector<double> aboutOpened, aboutFirstFrame;
+    for (int i = 0; i <= runs; ++i) {
+        Pendulum p;
+        if (!p.open())
+            return 1;
+        auto *dialog = qobject_cast<QQuickWindow *>(p.object("mydialog"));
+        QElapsedTimer clock;
+        std::atomic<qint64> swappedAt{0}; // the render loop's thread may tell it
+        QObject::connect(
+            dialog, &QQuickWindow::frameSwapped, dialog,
+            [&] {
+                qint64 none = 0;
+                swappedAt.compare_exchange_strong(none, clock.nsecsElapsed());
+            },
+            Qt::DirectConnection);
+        clock.start();
+        p.eval("mydialog.show()");
+        const double opened = clock.nsecsElapsed() / 1e6;
+        if (!QTest::qWaitFor([&] { return swappedAt != 0; }, 10000))
+            return 1;
+        if (i > 0) {
+            aboutOpened.push_back(opened);
+            aboutFirstFrame.push_back(swappedAt / 1e6);
+        }
+    }
+    row("About: the call that first opens it", summarise(aboutOpened), nullptr, "ms");
+    row("About: to its first frame", summarise(aboutFirstFrame), nullptr, "ms");
     return 0;
 }

@@ -30,7 +30,7 @@ class XServer
         for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
             const QByteArray pids = property(children[i], atom("_NET_WM_PID"), XCB_ATOM_CARDINAL);
             if (pids.size() == 4 && *reinterpret_cast<const quint32 *>(pids.constData()) == pid &&
-                property(children[i], XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY) == title)
+                this->title(children[i]) == title)
                 found = children[i];
         }
         free(tree);
@@ -99,6 +99,28 @@ class XServer
             std::memcpy(&value, xcb_get_image_data(reply), 4);
         free(reply);
         return value & 0xffffff;
+    }
+
+    // The screen's size in its own pixels.
+    QSize screenSize()
+    {
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        return QSize(screen->width_in_pixels, screen->height_in_pixels);
+    }
+
+    // Moves a top-level window, as a window manager would, with none running.
+    void move(xcb_window_t window, int x, int y)
+    {
+        const uint32_t place[] = {uint32_t(x), uint32_t(y)};
+        xcb_configure_window(m_connection, window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y,
+                             place);
+        xcb_flush(m_connection);
+    }
+
+    // The window's title, as WM_NAME holds it.
+    QByteArray title(xcb_window_t window)
+    {
+        return property(window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY);
     }
 
     // What the close button of a window manager sends.
