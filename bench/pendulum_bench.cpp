@@ -446,7 +446,13 @@ int measureClass(int instances)
                                    [](int) { return QStringList{QStringLiteral("--floor-run")}; },
                                    "Floor",
                                    {QStringLiteral("space")}});
-    if (!program.ok || !floor.ok)
+    // The same keys but the last, which starts the run: what the keyboard's
+    // part of the experiment costs, which a floor does not have
+    const QStringList setUp = experiment.mid(0, experiment.size() - 1);
+    const ClassFigures keys =
+        measureClassOf(instances, {QStringLiteral(DRENVIK_PROGRAM),
+                                   [](int) { return QStringList(); }, "Drenvik Pendulum", setUp});
+    if (!program.ok || !floor.ok || !keys.ok)
         return 1;
     row("class: proportional memory of one instance", program.memory, nullptr, "MiB");
     const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
@@ -463,6 +469,9 @@ int measureClass(int instances)
                 "%5.2f | s |\n",
                 instances, program.running + program.xRunning, floor.running + floor.xRunning,
                 ratio(program.running + program.xRunning, floor.running + floor.xRunning));
+    std::printf("| class of %d: of that, the keys that hang five loads, without the run | "
+                "%10.3f (idle %.3f) | | | s |\n",
+                instances, keys.running, keys.idle);
     std::printf("| class of %d: processor time of the experiments, per instance and "
                 "simulated s | %10.3f | | | s/s |\n",
                 instances, (program.running - program.idle) / (instances * 2.7));
