@@ -94,11 +94,13 @@ double threadsCpuMs(qint64 pid)
 // One start of a built program: the time from process start until its first
 // frame shows in the window (a pixel of the shelf, or of the floor's glow,
 // leaves the window's first colour), the processor time it took to that
-// frame, and its peak memory a second later.
+// frame, the time until the whole window shows (the program's cross too),
+// and its peak memory a second later.
 struct Start
 {
     double firstFrameMs = 0;
     double firstFrameCpuMs = 0;
+    double wholeWindowMs = 0;
     double peakMiB = 0;
     qint64 pid = 0;
 };
@@ -117,17 +119,32 @@ class Launcher
         process.start(m_program, QStringList());
         process.waitForStarted();
         result.pid = process.processId();
+        // The program's window is whole once its shelf and its cross are
+        // drawn (a pixel of a cylinder); the floor's, once its glow is
+        QList<QPoint> watched = {QPoint(720, 140)};
+        if (!isFloor())
+            watched << QPoint(241, 193);
+        QVector<quint32> first;
+        QVector<bool> drawn(watched.size(), false);
         xcb_window_t window = 0;
-        quint32 first = 0;
         while (clock.elapsed() < 30000) {
             if (!window) {
-                window = m_x.findWindow(result.pid, m_title(result.pid));
-                if (window)
-                    first = m_x.pixel(window, 720, 140);
-            } else if (m_x.pixel(window, 720, 140) != first) {
-                result.firstFrameMs = clock.nsecsElapsed() / 1e6;
-                result.firstFrameCpuMs = threadsCpuMs(result.pid);
-                break;
+                window = m_x.findWindow(result.pid, m_title());
+                for (const QPoint &point : watched)
+                    if (window)
+                        first << m_x.pixel(window, point.x(), point.y());
+            } else {
+                for (int i = 0; i < watched.size(); ++i)
+                    drawn[i] =
+                        drawn[i] || m_x.pixel(window, watched[i].x(), watched[i].y()) != first[i];
+                if (drawn[0] && result.firstFrameMs == 0) {
+                    result.firstFrameMs = clock.nsecsElapsed() / 1e6;
+                    result.firstFrameCpuMs = threadsCpuMs(result.pid);
+                }
+                if (!drawn.contains(false)) {
+                    result.wholeWindowMs = clock.nsecsElapsed() / 1e6;
+                    break;
+                }
             }
             usleep(500);
         }
@@ -138,11 +155,8 @@ class Launcher
     void close() { m_x.requestClose(m_window); }
 
   private:
-    QByteArray m_title(qint64 pid)
-    {
-        Q_UNUSED(pid)
-        return m_program.endsWith(QLatin1String("floor-program")) ? "Floor" : "Drenvik Pendulum";
-    }
+    bool isFloor() const { return m_program.endsWith(QLatin1String("floor-program")); }
+    QByteArray m_title() const { return isFloor() ? "Floor" : "Drenvik Pendulum"; }
 
     QString m_program;
     XServer m_x;
@@ -163,7 +177,7 @@ double processCpuSeconds(qint64 pid)
 
 struct StartFigures
 {
-    Figure firstFrame, firstFrameCpu, peak, firstSecondCpu;
+    Figure firstFrame, firstFrameCpu, wholeWindow, peak, firstSecondCpu;
 };
 
 // Starts the programs in turn, round after round, so that whatever else the
@@ -171,7 +185,7 @@ struct StartFigures
 std::vector<StartFigures> measureStarts(const QStringList &programs, int runs)
 {
     std::vector<std::vector<double>> frames(programs.size()), frameCpus(programs.size()),
-        peaks(programs.size()), cpus(programs.size());
+        wholes(programs.size()), peaks(programs.size()), cpus(programs.size());
     for (int round = 0; round <= runs; ++round) {
         for (int k = 0; k < programs.size(); ++k) {
             Launcher launcher(programs.at(k));
@@ -182,8 +196,9 @@ std::vector<StartFigures> measureStarts(const QStringList &programs, int runs)
             const double cpu = threadsCpuMs(s.pid);
             launcher.close();
             process.waitForFinished(10000);
-            if (round > 0 && s.firstFrameMs > 0) { // a start that showed no frame is not counted
+            if (round > 0 && s.wholeWindowMs > 0) { // a start that showed no frame is not counted
                 frames[k].push_back(s.firstFrameMs);
+                wholes[k].push_back(s.wholeWindowMs);
                 frameCpus[k].push_back(s.firstFrameCpuMs);
                 peaks[k].push_back(peak);
                 cpus[k].push_back(cpu);
@@ -194,8 +209,8 @@ std::vector<StartFigures> measureStarts(const QStringList &programs, int runs)
     }
     std::vector<StartFigures> result;
     for (int k = 0; k < programs.size(); ++k)
-        result.push_back({summarise(frames[k]), summarise(frameCpus[k]), summarise(peaks[k]),
-                          summarise(cpus[k])});
+        result.push_back({summarise(frames[k]), summarise(frameCpus[k]), summarise(wholes[k]),
+                          summarise(peaks[k]), summarise(cpus[k])});
     return result;
 }
 
@@ -577,6 +592,7 @@ int main(int argc, char *argv[])
         for (int k = 0; k < programs.size(); ++k) {
             row(qPrintable(programs.at(k)), figures[k].firstFrame, nullptr, "ms");
             row("  processor time to the first frame", figures[k].firstFrameCpu, nullptr, "ms");
+            row("  to the whole window", figures[k].wholeWindow, nullptr, "ms");
             row("  peak resident memory", figures[k].peak, nullptr, "MiB");
             row("  processor time of its first second", figures[k].firstSecondCpu, nullptr, "ms");
         }
@@ -612,6 +628,8 @@ int main(int argc, char *argv[])
             &floorStarts.firstFrame, "ms");
         row("processor time to the first frame", programStarts.firstFrameCpu,
             &floorStarts.firstFrameCpu, "ms");
+        row("start-up: to the whole window, the cross drawn", programStarts.wholeWindow,
+            &floorStarts.firstFrame, "ms (floor: its first frame)");
         row("peak resident memory", programStarts.peak, &floorStarts.peak, "MiB");
         row("processor time of the first second", programStarts.firstSecondCpu,
             &floorStarts.firstSecondCpu, "ms");
