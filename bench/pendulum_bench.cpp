@@ -130,8 +130,8 @@ class Launcher
         while (clock.elapsed() < 30000) {
             if (!window) {
                 window = m_x.findWindow(result.pid, m_title());
-                for (const QPoint &point : watched)
-                    if (window)
+                if (window)
+                    for (const QPoint &point : watched)
                         first << m_x.pixel(window, point.x(), point.y());
             } else {
                 for (int i = 0; i < watched.size(); ++i)
@@ -164,14 +164,33 @@ class Launcher
 };
 
 // The processor time a process has had so far, in seconds.
-double processCpuSeconds(qint64 pid)
+// The fields of /proc/PID/stat after the command's name, which is in
+// parentheses: the state first, then the parent; none once it has ended.
+QList<QByteArray> statFields(qint64 pid)
 {
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
     if (!stat.open(QIODevice::ReadOnly))
-        return 0;
+        return {};
     const QByteArray line = stat.readAll();
-    // The fields after the command's name, which is in parentheses.
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return line.mid(line.lastIndexOf(')') + 2).split(' ');
+}
+
+// The processes running now.
+std::vector<qint64> runningPids()
+{
+    std::vector<qint64> pids;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool isPid = false;
+        const qint64 pid = entry.toLongLong(&isPid);
+        if (isPid)
+            pids.push_back(pid);
+    }
+    return pids;
+}
+
+double processCpuSeconds(qint64 pid)
+{
+    const QList<QByteArray> fields = statFields(pid);
     return (fields.value(11).toDouble() + fields.value(12).toDouble()) / sysconf(_SC_CLK_TCK);
 }
 
@@ -294,17 +313,8 @@ void hangFive(Pendulum &p)
 std::vector<qint64> processTree(qint64 root)
 {
     std::vector<std::pair<qint64, qint64>> parents; // (parent, child)
-    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
-    for (const QString &entry : entries) {
-        bool isPid = false;
-        const qint64 pid = entry.toLongLong(&isPid);
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
-        if (!isPid || !stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray line = stat.readAll();
-        parents.emplace_back(line.mid(line.lastIndexOf(')') + 2).split(' ').value(1).toLongLong(),
-                             pid);
-    }
+    for (qint64 pid : runningPids())
+        parents.emplace_back(statFields(pid).value(1).toLongLong(), pid);
     std::vector<qint64> tree{root};
     for (size_t at = 0; at < tree.size(); ++at)
         for (const auto &[parent, child] : parents)
@@ -362,14 +372,13 @@ struct Instance
 qint64 xServerPid()
 {
     const QByteArray display = qgetenv("DISPLAY");
-    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
-    for (const QString &entry : entries) {
-        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(entry));
+    for (qint64 pid : runningPids()) {
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
         if (!cmdline.open(QIODevice::ReadOnly))
             continue;
         const QList<QByteArray> words = cmdline.readAll().split('\0');
         if (words.value(0).endsWith("Xvfb") && words.contains(display))
-            return entry.toLongLong();
+            return pid;
     }
     return 0;
 }
@@ -453,9 +462,9 @@ int measureClass(int instances)
         QStringLiteral("Tab"),   QStringLiteral("space"), QStringLiteral("Tab"),
         QStringLiteral("space"), QStringLiteral("Tab"),   QStringLiteral("Tab"),
         QStringLiteral("space")};
-    const ClassFigures program = measureClassOf(instances, {QStringLiteral(DRENVIK_PROGRAM),
-                                                            [](int) { return QStringList(); },
-                                                            "Drenvik Pendulum", experiment});
+    const Instance pendulum{QStringLiteral(DRENVIK_PROGRAM), [](int) { return QStringList(); },
+                            "Drenvik Pendulum", experiment};
+    const ClassFigures program = measureClassOf(instances, pendulum);
     const ClassFigures floor =
         measureClassOf(instances, {QCoreApplication::applicationFilePath(),
                                    [](int) { return QStringList{QStringLiteral("--floor-run")}; },
@@ -463,10 +472,9 @@ int measureClass(int instances)
                                    {QStringLiteral("space")}});
     // The same keys but the last, which starts the run: what the keyboard's
     // part of the experiment costs, which a floor does not have
-    const QStringList setUp = experiment.mid(0, experiment.size() - 1);
-    const ClassFigures keys =
-        measureClassOf(instances, {QStringLiteral(DRENVIK_PROGRAM),
-                                   [](int) { return QStringList(); }, "Drenvik Pendulum", setUp});
+    Instance setUp = pendulum;
+    setUp.keys.removeLast();
+    const ClassFigures keys = measureClassOf(instances, setUp);
     if (!program.ok || !floor.ok || !keys.ok)
         return 1;
     row("class: proportional memory of one instance", program.memory, nullptr, "MiB");
@@ -725,7 +733,7 @@ int main(int argc, char *argv[])
         auto *dialog = qobject_cast<QQuickWindow *>(p.object("mydialog"));
         QElapsedTimer clock;
         std::atomic<qint64> swappedAt{0}; // the render loop's thread may tell it
-        QObject::connect(
+        const QMetaObject::Connection told = QObject::connect(
             dialog, &QQuickWindow::frameSwapped, dialog,
             [&] {
                 qint64 none = 0;
@@ -735,7 +743,9 @@ int main(int argc, char *argv[])
         clock.start();
         p.eval("mydialog.show()");
         const double opened = clock.nsecsElapsed() / 1e6;
-        if (!QTest::qWaitFor([&] { return swappedAt != 0; }, 10000))
+        const bool swapped = QTest::qWaitFor([&] { return swappedAt != 0; }, 10000);
+        QObject::disconnect(told);
+        if (!swapped)
             return 1;
         if (i > 0) {
             aboutOpened.push_back(opened);

@@ -78,7 +78,6 @@ ApplicationWindow {
     // Set while a cylinder move halts the run: its own notice, not the
     // run's result, is told
     property bool halting: false
-
     // Set while the run ends by itself
     property bool finishing: false
     // The result, told as the first words of Reset's name when the end of a

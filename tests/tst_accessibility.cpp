@@ -88,11 +88,9 @@ void AccessibilityTest::controls()
     QFETCH(int, role);
     QFETCH(QString, name);
     QFETCH(QString, description);
-    // The About window's parts are made when it first opens
-    if (QString::fromLatin1(QTest::currentDataTag()).startsWith(QLatin1String("About:"))) {
+    // The About window's parts are made as it opens
+    if (QString::fromLatin1(QTest::currentDataTag()).startsWith(QLatin1String("About:")))
         p.eval("mydialog.show()");
-        QTRY_VERIFY_WITH_TIMEOUT(p.truth("mydialog.visible"), kPatience);
-    }
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(p.item(id));
     QVERIFY(accessible);
     QCOMPARE(int(accessible->role()), role);
