@@ -37,8 +37,10 @@ struct Figure
 
 Figure summarise(std::vector<double> values)
 {
-    std::sort(values.begin(), values.end());
     Figure f;
+    if (values.empty()) // a program that showed no frame at all
+        return f;
+    std::sort(values.begin(), values.end());
     f.min = values.front();
     f.max = values.back();
     const size_t n = values.size();
@@ -119,11 +121,11 @@ class Launcher
         process.start(m_program, QStringList());
         process.waitForStarted();
         result.pid = process.processId();
-        // The program's window is whole once its shelf and its cross are
-        // drawn (a pixel of a cylinder); the floor's, once its glow is
+        // The program's window is whole once its shelf, its cross (a pixel of
+        // a cylinder) and its ruler are drawn; the floor's, once its glow is
         QList<QPoint> watched = {QPoint(720, 140)};
         if (!isFloor())
-            watched << QPoint(241, 193);
+            watched << QPoint(241, 193) << QPoint(65, 300);
         QVector<quint32> first;
         QVector<bool> drawn(watched.size(), false);
         xcb_window_t window = 0;
@@ -258,49 +260,81 @@ double floorRunCpu(int ticks)
     return spent / (ticks * 0.05);
 }
 
-// A timer's handler emitted in batches, each after the timer has been made
-// ready for it: the microseconds each run takes, batch by batch, the first
-// batch left out as a warm-up.
-std::vector<double> handlerMicros(QObject *timer, const std::function<void()> &ready, int batches,
-                                  int batch)
+// A timer's handler and what makes the timer ready for a batch of its ticks.
+struct Handler
 {
-    std::vector<double> micros;
-    for (int i = 0; i <= batches; ++i) {
-        ready();
-        QElapsedTimer clock;
-        clock.start();
-        for (int n = 0; n < batch; ++n)
-            QMetaObject::invokeMethod(timer, "triggered");
-        const double us = clock.nsecsElapsed() / 1e3 / batch;
-        if (i > 0)
-            micros.push_back(us);
-        QCoreApplication::processEvents();
-    }
-    return micros;
+    QObject *timer;
+    std::function<void()> ready;
+};
+
+// The microseconds one of a batch of the handler's runs takes.
+double batchMicros(const Handler &handler, int batch)
+{
+    handler.ready();
+    QElapsedTimer clock;
+    clock.start();
+    for (int n = 0; n < batch; ++n)
+        QMetaObject::invokeMethod(handler.timer, "triggered");
+    const double us = clock.nsecsElapsed() / 1e3 / batch;
+    QCoreApplication::processEvents();
+    return us;
 }
 
-// One tick of the animating floor's clock, loaded in this process as the
-// program's document is, emitted in a loop as the program's is below.
-std::vector<double> floorTickMicros(int batches, int batch)
+struct TickFigures
 {
-    QQmlApplicationEngine engine;
-    engine.load(QUrl(QStringLiteral("qrc:/floor-run/mainc.qml")));
-    if (engine.rootObjects().isEmpty())
-        return {};
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
-    if (!QTest::qWaitForWindowExposed(window))
-        return {};
-    QObject *clock = window->findChild<QObject *>(QStringLiteral("clock"));
-    clock->setProperty("interval", 1000000000);
-    return handlerMicros(
-        clock,
-        [window, clock] {
-            window->setProperty("ticks", 0);
-            window->setProperty("wanted", 1000000000);
-            clock->setProperty("running", true);
-        },
-        batches, batch);
+    Figure program, floor, ratio;
+};
+
+// Two handlers emitted in batches, one batch of each in turn, so that the
+// machine's changes of speed weigh on both alike; the ratio is the median of
+// each pair's. The first pair is left out as a warm-up.
+TickFigures interleavedMicros(const Handler &program, const Handler &floor, int batches, int batch)
+{
+    std::vector<double> programMicros, floorMicros, ratios;
+    for (int i = 0; i <= batches; ++i) {
+        const double p = batchMicros(program, batch);
+        const double f = batchMicros(floor, batch);
+        if (i == 0)
+            continue;
+        programMicros.push_back(p);
+        floorMicros.push_back(f);
+        ratios.push_back(p / f);
+    }
+    return {summarise(programMicros), summarise(floorMicros), summarise(ratios)};
 }
+
+// The animating floor's document, loaded in this process as the program's
+// is, its clock's handler ready to be emitted in a loop as the program's is.
+class FloorClock
+{
+  public:
+    FloorClock()
+    {
+        m_engine.load(QUrl(QStringLiteral("qrc:/floor-run/mainc.qml")));
+        if (!m_engine.rootObjects().isEmpty())
+            m_window = qobject_cast<QQuickWindow *>(m_engine.rootObjects().constFirst());
+        if (m_window && !QTest::qWaitForWindowExposed(m_window))
+            m_window = nullptr;
+    }
+
+    bool ready() const { return m_window != nullptr; }
+
+    Handler handler() const
+    {
+        QQuickWindow *window = m_window;
+        QObject *clock = window->findChild<QObject *>(QStringLiteral("clock"));
+        clock->setProperty("interval", 1000000000);
+        return {clock, [window, clock] {
+                    window->setProperty("ticks", 0);
+                    window->setProperty("wanted", 1000000000);
+                    clock->setProperty("running", true);
+                }};
+    }
+
+  private:
+    QQmlApplicationEngine m_engine;
+    QQuickWindow *m_window = nullptr;
+};
 
 void hangFive(Pendulum &p)
 {
@@ -688,20 +722,26 @@ int main(int argc, char *argv[])
         return 0;
 
     // One tick of the clock, emitted in a loop with five loads hanging and the
-    // clock running, as during a run (its own interval never comes round).
-    std::vector<double> tickMicros, idleFrames;
+    // run started from rest by Start, as a student starts it (its own interval
+    // never comes round), beside the floor's tick batch by batch.
+    std::vector<double> idleFrames;
     {
         Pendulum p;
         p.open();
         p.takeOverTimers();
         hangFive(p);
+        FloorClock floor;
+        if (!floor.ready()) {
+            std::fprintf(stderr, "the floor's document did not load\n");
+            return 1;
+        }
         const int batch = 50; // a run lasts 54 ticks
-        tickMicros = handlerMicros(
-            p.object("mainTimer"), [&p] { p.eval("reset(); mainTimer.running = true"); }, runs * 20,
-            batch);
-        const Figure floorTick = summarise(floorTickMicros(runs * 20, batch));
-        row("one tick of the simulation clock", summarise(tickMicros), &floorTick,
+        const TickFigures tick = interleavedMicros(
+            {p.object("mainTimer"), [&p] { p.eval("reset(); startButton.activated()"); }},
+            floor.handler(), runs * 20, batch);
+        row("one tick of the simulation clock", tick.program, &tick.floor,
             "us (floor: its clock's handler, in this process)");
+        row("  a tick against the floor's, batch by batch", tick.ratio, nullptr, "times");
         if (tickOnly)
             return 0;
         row("canvas repaints during a run", summarise(repaints), nullptr, "paints");
