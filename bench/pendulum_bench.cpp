@@ -670,7 +670,7 @@ int main(int argc, char *argv[])
             &floorStarts.firstFrame, "ms");
         row("processor time to the first frame", programStarts.firstFrameCpu,
             &floorStarts.firstFrameCpu, "ms");
-        row("start-up: to the whole window, the cross drawn", programStarts.wholeWindow,
+        row("start-up: to the whole window, cross and ruler", programStarts.wholeWindow,
             &floorStarts.firstFrame, "ms (floor: its first frame)");
         row("peak resident memory", programStarts.peak, &floorStarts.peak, "MiB");
         row("processor time of the first second", programStarts.firstSecondCpu,
