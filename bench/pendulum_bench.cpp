@@ -730,15 +730,18 @@ int main(int argc, char *argv[])
         p.open();
         p.takeOverTimers();
         hangFive(p);
-        FloorClock floor;
-        if (!floor.ready()) {
-            std::fprintf(stderr, "the floor's document did not load\n");
-            return 1;
+        TickFigures tick;
+        {
+            FloorClock floor; // its window gone before the program's idle frames
+            if (!floor.ready()) {
+                std::fprintf(stderr, "the floor's document did not load\n");
+                return 1;
+            }
+            const int batch = 50; // a run lasts 54 ticks
+            tick = interleavedMicros(
+                {p.object("mainTimer"), [&p] { p.eval("reset(); startButton.activated()"); }},
+                floor.handler(), runs * 20, batch);
         }
-        const int batch = 50; // a run lasts 54 ticks
-        const TickFigures tick = interleavedMicros(
-            {p.object("mainTimer"), [&p] { p.eval("reset(); startButton.activated()"); }},
-            floor.handler(), runs * 20, batch);
         row("one tick of the simulation clock", tick.program, &tick.floor,
             "us (floor: its clock's handler, in this process)");
         row("  a tick against the floor's, batch by batch", tick.ratio, nullptr, "times");
