@@ -222,20 +222,74 @@ def sig(v, n):
     return round(v, n - 1 - floor(log10(abs(v))))
 slope, intercept = float(got[tr("Slope (kg)")]), float(got[tr("Intercept (kg·m²)")])
 assert sig(slope, 3) == float(expected[0]) and sig(intercept, 3) == float(expected[2]), (slope, intercept, expected)
-# Its graph drawn, as printed
-subprocess.run(["soffice", "-env:UserInstallation=file://" + work + "/profile", "--headless",
-                "--convert-to", "pdf", "--outdir", work, work + "/filled.ods"],
+# LibreOffice, having recalculated the filled form, saves its chart with the
+# title and the axes' labels in the language, and the means it plots
+soffice = ["soffice", "-env:UserInstallation=file://" + work + "/profile", "--headless"]
+subprocess.run(soffice + ["--convert-to", "ods", "--outdir", work + "/saved", work + "/filled.ods"],
                check=True, capture_output=True)
-printed = subprocess.run(["pdftotext", work + "/filled.pdf", "-"], capture_output=True,
-                         text=True, check=True).stdout
-# The chart's title, every word of it: a long one wraps, and right to left
-# the words come out in the line's order, among direction marks and with
-# the axis labels' brackets strewn in, and a lam-alef ligature read apart
-bidi = re.compile("[\u200e\u200f\u202a-\u202e\u2066-\u2069]")
-title = tr("The mean I of each cylinder location against d²").split()
-missing = set(title) - set(bidi.sub(" ", re.sub("[()]", "", printed)).split())
-rtl = unicodedata.bidirectional(title[0][0]) in ("R", "AL")
-assert len(missing) <= (1 if rtl else 0), (missing, printed[-300:])
+import xml.etree.ElementTree as ET
+ns = {"chart": "urn:oasis:names:tc:opendocument:xmlns:chart:1.0",
+      "text": "urn:oasis:names:tc:opendocument:xmlns:text:1.0",
+      "table": "urn:oasis:names:tc:opendocument:xmlns:table:1.0",
+      "office": "urn:oasis:names:tc:opendocument:xmlns:office:1.0"}
+with zipfile.ZipFile(work + "/saved/filled.ods") as saved:
+    charts = [n for n in saved.namelist() if n.endswith("/content.xml")]
+    assert len(charts) == 1, "the saved form has %d charts" % len(charts)
+    chart = ET.fromstring(saved.read(charts[0])).find(".//chart:chart", ns)
+def words_of(element):
+    return "".join(element.itertext()) if element is not None else None
+axes = {a.get("{%s}dimension" % ns["chart"]): words_of(a.find("chart:title", ns))
+        for a in chart.iter("{%s}axis" % ns["chart"])}
+shown = (words_of(chart.find("chart:title", ns)), axes.get("x"), axes.get("y"))
+wanted = (tr("The mean I of each cylinder location against d²"), tr("d² (m²)"), tr("I (kg·m²)"))
+assert shown == wanted, ("the chart's title and axes", shown, wanted)
+# Its own table of what it plots: the means the form works out
+plotted = []
+for row in chart.find(".//table:table[@table:name='local-table']", ns).iter("{%s}table-row" % ns["table"]):
+    values = [cell.get("{%s}value" % ns["office"]) for cell in row.iter("{%s}table-cell" % ns["table"])]
+    if len(values) >= 3 and values[1] and values[2] and values[2] != "NaN":
+        plotted.append((float(values[1]), float(values[2])))
+# (the form shows the means rounded: the chart's values agree to the figures shown)
+def agrees(value, shown):
+    decimals = len(shown.split(".")[1]) if "." in shown else 0
+    return abs(value - float(shown)) <= 0.51 * 10 ** -decimals * (1 if "E" not in shown.upper() else abs(value))
+means = [(row[1], row[2]) for row in table[15:21] if len(row) > 2 and row[2]]
+assert len(plotted) == len(means) == len(settings) and all(
+    agrees(a, c) and agrees(b, d) for (a, b), (c, d) in zip(plotted, means)), (plotted, means)
+# Printed, the chart is drawn: the form printed with it differs from the form
+# printed without it over the chart's size (16 by 11 cm)
+frame = re.compile(r"<draw:frame draw:name=\"Graph\".*?</draw:frame>", re.S)
+assert frame.search(files["content.xml"].decode()), "the form has no chart"
+files["content.xml"] = frame.sub("", files["content.xml"].decode()).encode()
+with zipfile.ZipFile(work + "/bare.ods", "w") as out:
+    for name, data in files.items():
+        if not name.startswith("Graph/"):
+            out.writestr(name, data, zipfile.ZIP_STORED if name == "mimetype" else zipfile.ZIP_DEFLATED)
+dpi = 40
+def printed(name):
+    subprocess.run(soffice + ["--convert-to", "pdf", "--outdir", work, work + "/" + name + ".ods"],
+                   check=True, capture_output=True)
+    subprocess.run(["pdftoppm", "-r", str(dpi), "-gray", work + "/" + name + ".pdf", work + "/" + name],
+                   check=True)
+    pages = []
+    for page in sorted(f for f in os.listdir(work) if f.startswith(name + "-") and f.endswith(".pgm")):
+        data = open(work + "/" + page, "rb").read()
+        header = data.split(maxsplit=4)
+        width, height = int(header[1]), int(header[2])
+        pages.append((width, height, data[len(data) - width * height:]))
+    return pages
+drawn, bare = printed("filled"), printed("bare")
+extent = None
+for n, (width, height, pixels) in enumerate(drawn):
+    other = bare[n][2] if n < len(bare) and bare[n][:2] == (width, height) else bytes([255]) * (width * height)
+    changed = [i for i in range(width * height) if abs(pixels[i] - other[i]) > 64]
+    if changed:
+        xs, ys = [i % width for i in changed], [i // width for i in changed]
+        size = (max(xs) - min(xs), max(ys) - min(ys))
+        extent = size if extent is None or size[0] * size[1] > extent[0] * extent[1] else extent
+cm = dpi / 2.54
+assert extent and extent[0] > 0.6 * 16 * cm and extent[1] > 0.6 * 11 * cm, \
+    "the printed chart covers %s pixels at %d dpi" % (extent, dpi)
 PY
 
 echo "-- printed on A4, the labels as they should read"
