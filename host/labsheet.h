@@ -11,19 +11,20 @@
 
 // The one address the Help button hands to the desktop: a school's own page
 // when the build names one; otherwise the lab sheet that comes with the
-// program, the build tree's copy for the program built there and the installed
-// copy, found from the program's own folder, for an installed one. The sheet
-// in the program's language (its catalogue's name: "pl", "pt_BR"), in a
-// folder of that name, where there is one; else the English one.
+// program. The build puts its copy of the pages in a doc/ folder beside the
+// program; an installed program finds them in the documentation folder, on
+// its way from the program's own folder. The sheet in the program's language
+// (its catalogue's name: "pl", "pt_BR"), in a folder of that name, where
+// there is one; else the English one.
 inline QUrl labSheetUrl(const QString &programDir, const QString &language = QString())
 {
     const QString schoolPage = QStringLiteral(DRENVIK_HELP_URL);
     if (!schoolPage.isEmpty())
         return QUrl(schoolPage);
-    const QString buildDir = QStringLiteral(DRENVIK_BUILD_DIR);
+    const QString besideProgram = programDir + QStringLiteral("/doc");
     const QString pages =
-        QDir(programDir).canonicalPath() == QDir(buildDir).canonicalPath()
-            ? buildDir + QStringLiteral("/doc")
+        QFileInfo::exists(besideProgram + QStringLiteral("/lab-sheet.html"))
+            ? besideProgram
             : QDir::cleanPath(programDir + QStringLiteral("/" DRENVIK_DOC_FROM_PROGRAM));
     const QString translated = pages + '/' + language + QStringLiteral("/lab-sheet.html");
     if (!language.isEmpty() && QFileInfo::exists(translated))

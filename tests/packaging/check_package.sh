@@ -113,6 +113,15 @@ echo "-- package"
 deb=$(ls "$work"/drenvik-pendulum_*.deb)
 contents=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||' | sort)
 [ "$contents" = "$expected" ] || fail "package contents differ:"$'\n'"$contents"
+# The packaged program holds no path of the folders it was built from: it
+# finds its pages from its own place.
+dpkg-deb -x "$deb" "$work/unpacked"
+# (Qt's string literals are UTF-16: both encodings are searched)
+texts=$( (strings "$work/unpacked/usr/bin/drenvik-pendulum"; strings -e l "$work/unpacked/usr/bin/drenvik-pendulum"))
+for tree in "$build_dir" "$source_dir"; do
+  tree=$(cd "$tree" && pwd -P)
+  ! grep -qF "$tree" <<<"$texts" || fail "the packaged program holds the path $tree: $(grep -F "$tree" <<<"$texts" | head -3)"
+done
 depends=$(dpkg-deb -f "$deb" Depends)
 version=$(dpkg-deb -f "$deb" Version)
 if [ "$qt" = 5 ]; then

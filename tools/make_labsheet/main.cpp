@@ -242,7 +242,7 @@ class Program
             QLocale::setDefault(QLocale::c());
         else if (!drenvik::useLanguage(m_translators, QLocale(language)))
             fail(QStringLiteral("the program does not speak %1").arg(language));
-        m_root = drenvik::loadDocument(m_engine, QStringLiteral(DRENVIK_BUILD_DIR));
+        m_root = drenvik::loadDocument(m_engine, QCoreApplication::applicationDirPath());
         if (!m_root)
             fail(QStringLiteral("the document did not load"));
         m_window = qobject_cast<QQuickWindow *>(m_root);
