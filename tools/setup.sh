@@ -56,6 +56,7 @@ if [ "${setup_for:-test}" != run ]; then
   packages+=(dpkg-dev lintian mmdebstrap)
 fi
 
+setup_started=$SECONDS
 missing=()
 for package in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
@@ -88,12 +89,15 @@ if [ "${setup_for:-test}" != run ]; then
   fi
 fi
 
+setup_seconds=$((SECONDS - setup_started))
+
 # Without the test tools, the program alone.
 testing=()
 command -v clang-format >/dev/null || testing=(-DBUILD_TESTING=OFF)
 cmake -S "$project_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
   -DDRENVIK_QT="$DRENVIK_QT" "${testing[@]}" ${CMAKE_ARGS:-}
 cmake --build "$build_dir" --parallel "$(nproc)"
+build_seconds=$((SECONDS - setup_started - setup_seconds))
 
 # Qt wants a private runtime folder; give it one so that it says nothing.
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
