@@ -4,7 +4,7 @@
 <context>
     <name>mainc</name>
     <message>
-        <location filename="../../qml/mainc.qml" line="+236"/>
+        <location filename="../../qml/mainc.qml" line="+257"/>
         <source>Stop </source>
         <extracomment>The Start button&apos;s caption while the clock runs (keep the trailing space)</extracomment>
         <translation>إيقاف </translation>
@@ -28,110 +28,119 @@
         <translation>بدء</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+36"/>
         <source>Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start.</source>
         <extracomment>Told by a screen reader after Reset</extracomment>
-        <translation>جاهز للقياس التالي: تشير ساعة الإيقاف إلى %1 ثانية، وعاد الصليب والأثقال إلى وضع البداية.</translation>
+        <translation>جاهز للقياس التالي: تشير ساعة الإيقاف إلى %1 ثانية، وعاد الحامل المتصالب والأثقال إلى وضع البداية.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start. The ruler reads %2 cm at the upper load.</source>
+        <source>Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start. The ruler reads %2&#xa0;cm at the upper load.</source>
         <extracomment>Told by a screen reader after Reset, with the ruler beside the loads; %2 is its mark in centimetres</extracomment>
-        <translation>جاهز للقياس التالي: تشير ساعة الإيقاف إلى %1 ثانية، وعاد الصليب والأثقال إلى وضع البداية. تشير المسطرة إلى %2 سم عند الثقل العلوي.</translation>
+        <translation>جاهز للقياس التالي: تشير ساعة الإيقاف إلى %1 ثانية، وعاد الحامل المتصالب والأثقال إلى وضع البداية. تشير المسطرة إلى %2&#xa0;سنتيمتر عند الثقل العلوي.</translation>
     </message>
-    <message>
-        <location line="+24"/>
-        <source>Stopped at %1 seconds; the loads have fallen %2 cm.</source>
-        <extracomment>Told by a screen reader, and named in the stopwatch and the hook, when a run ends</extracomment>
-        <translation>توقف عند %1 ثانية؛ سقطت الأثقال مسافة %2 سم.</translation>
+    <message numerus="yes">
+        <location line="+36"/>
+        <source>Stopped at %1 seconds; the loads have fallen %2&#xa0;cm.</source>
+        <extracomment>Told by a screen reader, and named in the stopwatch and the hook, when a run ends; %n is the number of loads on the hook</extracomment>
+        <translation>
+            <numerusform>توقف عند %1 ثانية؛ سقطت الأثقال مسافة %2&#xa0;سنتيمتر.</numerusform>
+            <numerusform>توقف عند %1 ثانية؛ سقط الثقل مسافة %2&#xa0;سنتيمتر.</numerusform>
+            <numerusform>توقف عند %1 ثانية؛ سقط الثقلان مسافة %2&#xa0;سنتيمتر.</numerusform>
+            <numerusform>توقف عند %1 ثانية؛ سقطت الأثقال مسافة %2&#xa0;سنتيمتر.</numerusform>
+            <numerusform>توقف عند %1 ثانية؛ سقطت الأثقال مسافة %2&#xa0;سنتيمتر.</numerusform>
+            <numerusform>توقف عند %1 ثانية؛ سقطت الأثقال مسافة %2&#xa0;سنتيمتر.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
-        <source>Stopped at %1 seconds; the loads have fallen %2 cm. The ruler reads %3 cm at the upper load.</source>
-        <extracomment>Told by a screen reader when a run ends with the ruler beside the loads; %3 is its mark in centimetres</extracomment>
-        <translation>توقف عند %1 ثانية؛ سقطت الأثقال مسافة %2 سم. تشير المسطرة إلى %3 سم عند الثقل العلوي.</translation>
+        <source>Stopped at %1 seconds; the loads have fallen %2&#xa0;cm. The ruler reads %3&#xa0;cm at the upper load.</source>
+        <extracomment>Told by a screen reader when a run ends with the ruler beside the loads; %3 is its mark in centimetres, %n the number of loads on the hook</extracomment>
+        <translation>
+            <numerusform>توقف عند %1 ثانية؛ سقطت الأثقال مسافة %2&#xa0;سنتيمتر. تشير المسطرة إلى %3&#xa0;سنتيمتر عند الثقل العلوي.</numerusform>
+            <numerusform>توقف عند %1 ثانية؛ سقط الثقل مسافة %2&#xa0;سنتيمتر. تشير المسطرة إلى %3&#xa0;سنتيمتر عند الثقل.</numerusform>
+            <numerusform>توقف عند %1 ثانية؛ سقط الثقلان مسافة %2&#xa0;سنتيمتر. تشير المسطرة إلى %3&#xa0;سنتيمتر عند الثقل العلوي.</numerusform>
+            <numerusform>توقف عند %1 ثانية؛ سقطت الأثقال مسافة %2&#xa0;سنتيمتر. تشير المسطرة إلى %3&#xa0;سنتيمتر عند الثقل العلوي.</numerusform>
+            <numerusform>توقف عند %1 ثانية؛ سقطت الأثقال مسافة %2&#xa0;سنتيمتر. تشير المسطرة إلى %3&#xa0;سنتيمتر عند الثقل العلوي.</numerusform>
+            <numerusform>توقف عند %1 ثانية؛ سقطت الأثقال مسافة %2&#xa0;سنتيمتر. تشير المسطرة إلى %3&#xa0;سنتيمتر عند الثقل العلوي.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-46"/>
+        <location line="+31"/>
         <source>%1 %2</source>
         <extracomment>A run&apos;s result, then why the run gives no measurement</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+23"/>
         <source>This run did not start from rest: the cylinders moved without Reset. Press Reset before the next measurement.</source>
         <extracomment>Shown in the warning box, and told, after a run that did not start from rest</extracomment>
-        <translation>لم يبدأ هذا القياس من السكون: حُرّكت الأسطوانات دون إعادة الضبط. اضغط «إعادة الضبط» قبل القياس التالي.</translation>
+        <translation>لم يبدأ هذا القياس من السكون: حُرّكت الأسطوانات دون التصفير. اضغط «تصفير» قبل القياس التالي.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>The hanging load changed during this run. Press Reset before the next measurement.</source>
+        <source>The mass of the hanging loads changed during this run. Press Reset before the next measurement.</source>
         <extracomment>Shown in the warning box, and told, after a run whose hanging mass changed</extracomment>
-        <translation>تغيّرت الكتلة المعلّقة أثناء هذا القياس. اضغط «إعادة الضبط» قبل القياس التالي.</translation>
+        <translation>تغيّرت الكتلة المعلّقة أثناء هذا القياس. اضغط «تصفير» قبل القياس التالي.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+17"/>
         <source>No run has ended yet.</source>
         <extracomment>Told by a screen reader on F1 or R before any run has ended</extracomment>
         <translation>لم ينتهِ أي قياس بعد.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+36"/>
         <source>The web browser could not open the lab sheet. It is on this computer at %1</source>
         <extracomment>Shown in the warning box when Help could not start the browser; %1 is a file&apos;s path</extracomment>
         <translation>تعذّر على متصفح الويب فتح ورقة التجربة. إنها على هذا الحاسوب في %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>The web browser could not open the lab sheet at %1</source>
         <extracomment>Shown in the warning box when Help could not start the browser; %1 is a web address</extracomment>
         <translation>تعذّر على متصفح الويب فتح ورقة التجربة في %1</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+101"/>
         <source>Drenvik Pendulum</source>
         <extracomment>The main window&apos;s title: the program&apos;s name</extracomment>
         <translation>Drenvik Pendulum</translation>
     </message>
     <message>
-        <location line="+191"/>
-        <source>50 g load, held</source>
+        <location line="+185"/>
+        <source>50&#xa0;g load, held</source>
         <extracomment>A load&apos;s name for a screen reader, while it is dragged</extracomment>
-        <translation>ثقل 50 غ، في اليد</translation>
+        <translation>ثقل 50&#xa0;غرامًا، في اليد</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
-        <source>50 g load, hanging, %Ln from the hook</source>
+        <source>50&#xa0;g load, hanging, %n from the hook</source>
         <extracomment>A load&apos;s name for a screen reader; %n is its place counted from the hook, 1 the highest</extracomment>
         <translation>
-            <numerusform>ثقل 50 غ، معلّق، رقم %Ln من الخطّاف</numerusform>
-            <numerusform>ثقل 50 غ، معلّق، رقم %Ln من الخطّاف</numerusform>
-            <numerusform>ثقل 50 غ، معلّق، رقم %Ln من الخطّاف</numerusform>
-            <numerusform>ثقل 50 غ، معلّق، رقم %Ln من الخطّاف</numerusform>
-            <numerusform>ثقل 50 غ، معلّق، رقم %Ln من الخطّاف</numerusform>
-            <numerusform>ثقل 50 غ، معلّق، رقم %Ln من الخطّاف</numerusform>
+            <numerusform>ثقل 50&#xa0;غرامًا، معلّق، رقم %n من الخطّاف</numerusform>
+            <numerusform>ثقل 50&#xa0;غرامًا، معلّق، رقم %n من الخطّاف</numerusform>
+            <numerusform>ثقل 50&#xa0;غرامًا، معلّق، رقم %n من الخطّاف</numerusform>
+            <numerusform>ثقل 50&#xa0;غرامًا، معلّق، رقم %n من الخطّاف</numerusform>
+            <numerusform>ثقل 50&#xa0;غرامًا، معلّق، رقم %n من الخطّاف</numerusform>
+            <numerusform>ثقل 50&#xa0;غرامًا، معلّق، رقم %n من الخطّاف</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>50 g load, left by the thread, counted as hanging</source>
+        <source>50&#xa0;g load, left by the thread, counted as hanging</source>
         <extracomment>A load&apos;s name for a screen reader, left in the hanging area off the thread</extracomment>
-        <translation>ثقل 50 غ، خارج الخيط، يُحسب معلّقًا</translation>
+        <translation>ثقل 50&#xa0;غرامًا، خارج الخيط، يُحسب معلّقًا</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>50 g load, on the shelf</source>
-        <extracomment>A load&apos;s name for a screen reader, on the shelf</extracomment>
-        <translation>ثقل 50 غ، على الرف</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Space or Enter hangs a load from the shelf on the thread, below the loads already there, and takes the lowest load on the thread back to the shelf</source>
         <extracomment>A load&apos;s description for a screen reader</extracomment>
         <translation>مفتاح المسافة أو Enter يعلّق ثقلًا من الرف في الخيط تحت الأثقال المعلّقة، ويعيد أدنى ثقل على الخيط إلى الرف</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+139"/>
         <source>Drenvik Pendulum experiment</source>
         <extracomment>The scene&apos;s name for a screen reader</extracomment>
         <translation>تجربة Drenvik Pendulum</translation>
@@ -158,19 +167,19 @@
         <location line="+16"/>
         <source>%1 Reset</source>
         <extracomment>The Reset button&apos;s name for a screen reader when a run&apos;s end brings the keyboard there: the run&apos;s result, then the caption</extracomment>
-        <translation>%1 إعادة الضبط</translation>
+        <translation>%1 تصفير</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Turns the cross back and clears the stopwatch for the next experiment</source>
         <extracomment>The Reset button&apos;s description for a screen reader</extracomment>
-        <translation>يعيد الصليب إلى وضعه ويصفّر ساعة الإيقاف للتجربة التالية</translation>
+        <translation>يعيد الحامل المتصالب إلى وضعه ويصفّر ساعة الإيقاف للتجربة التالية</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Reset</source>
         <extracomment>The Reset button&apos;s caption</extracomment>
-        <translation>إعادة الضبط</translation>
+        <translation>تصفير</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -194,13 +203,13 @@
         <location line="+2"/>
         <source>Opens the pendulum&apos;s parameters and the experiment form in the web browser</source>
         <extracomment>The Help button&apos;s description for a screen reader</extracomment>
-        <translation>يفتح معطيات البندول واستمارة التجربة في متصفح الويب</translation>
+        <translation>يفتح معطيات البندول وورقة القياسات في متصفح الويب</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Help &gt;&gt;</source>
         <extracomment>The Help button&apos;s caption</extracomment>
-        <translation>مساعدة &gt;&gt;</translation>
+        <translation>مساعدة</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -212,7 +221,7 @@
         <location line="+28"/>
         <source>Stopwatch: %1 seconds. Not a measurement: press Reset.</source>
         <extracomment>The stopwatch&apos;s name for a screen reader, after a run that gives no measurement</extracomment>
-        <translation>ساعة الإيقاف: %1 ثانية. ليس قياسًا: اضغط «إعادة الضبط».</translation>
+        <translation>ساعة الإيقاف: %1 ثانية. ليس قياسًا: اضغط «تصفير».</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -227,40 +236,34 @@
         <translation>موضع الأسطوانات:</translation>
     </message>
     <message>
-        <location line="+52"/>
-        <source>Cylinder location in centimetres</source>
-        <extracomment>The slider&apos;s name for a screen reader</extracomment>
-        <translation>موضع الأسطوانات بالسنتيمتر</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Distance of the cylinders from the axle. The arrow keys move them by 1 cm, Page Up and Page Down by 5 cm, Home and End to the ends</source>
+        <location line="+49"/>
+        <source>Distance of the cylinders from the axle. The arrow keys move them by 1&#xa0;cm, Page Up and Page Down by 5&#xa0;cm, Home and End to the ends</source>
         <extracomment>The slider&apos;s description for a screen reader</extracomment>
-        <translation>بُعد الأسطوانات عن المحور. تحرّكها مفاتيح الأسهم 1 سم، وPage Up وPage Down ‏5 سم، وHome وEnd إلى الطرفين</translation>
+        <translation>بُعد الأسطوانات عن المحور. تحرّكها مفاتيح الأسهم 1&#xa0;سنتيمتر، وPage Up وPage Down ‏5&#xa0;سنتيمترات، وHome وEnd إلى الطرفين</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Run stopped: the cylinders moved. Press Reset before the next measurement.</source>
         <extracomment>Told by a screen reader when a cylinder move stops a run</extracomment>
-        <translation>توقف القياس: تحرّكت الأسطوانات. اضغط «إعادة الضبط» قبل القياس التالي.</translation>
+        <translation>توقف القياس: تحرّكت الأسطوانات. اضغط «تصفير» قبل القياس التالي.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1cm</source>
         <extracomment>The cylinders&apos; distance from the axle beside the slider, as &quot;16.67cm&quot;</extracomment>
-        <translation>%1 سم</translation>
+        <translation>%1&#xa0;سم</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+36"/>
         <source>Instuctions:</source>
         <extracomment>The heading of the instructions box</extracomment>
         <translation>التعليمات:</translation>
     </message>
     <message>
         <location line="+16"/>
-        <source>From the keyboard: Tab goes through the loads, the ruler, the buttons and the slider, Shift+Tab back. Space or Enter hangs a load from the shelf on the thread or takes the lowest one off, puts the ruler beside the thread, or presses a button. On the slider the arrow keys move the cylinders by 1 cm, Page Up and Page Down by 5 cm, Home and End to the ends.</source>
+        <source>From the keyboard: Tab goes through the loads, the ruler, the buttons and the slider, Shift+Tab back. Space or Enter hangs a load from the shelf on the thread or takes the lowest one off, puts the ruler beside the thread, or presses a button. On the slider the arrow keys move the cylinders by 1&#xa0;cm, Page Up and Page Down by 5&#xa0;cm, Home and End to the ends.</source>
         <extracomment>The instructions&apos; description for a screen reader</extracomment>
-        <translation>من لوحة المفاتيح: ينتقل Tab بين الأثقال والمسطرة والأزرار والمنزلق، وShift+Tab إلى الخلف. يعلّق مفتاح المسافة أو Enter ثقلًا من الرف في الخيط أو ينزع أدناها، أو يضع المسطرة بجانب الخيط، أو يضغط زرًا. على المنزلق تحرّك مفاتيح الأسهم الأسطوانات 1 سم، وPage Up وPage Down ‏5 سم، وHome وEnd إلى الطرفين.</translation>
+        <translation>من لوحة المفاتيح: ينتقل Tab بين الأثقال والمسطرة والأزرار والمنزلق، وShift+Tab إلى الخلف. يعلّق مفتاح المسافة أو Enter ثقلًا من الرف في الخيط أو ينزع أدناها، أو يضع المسطرة بجانب الخيط، أو يضغط زرًا. على المنزلق تحرّك مفاتيح الأسهم الأسطوانات 1&#xa0;سنتيمتر، وPage Up وPage Down ‏5&#xa0;سنتيمترات، وHome وEnd إلى الطرفين.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -278,7 +281,7 @@
 
 7. Push the Help&gt;&gt; button for the pendulum&apos;s parameters and experiment form.</source>
         <extracomment>The instructions box: seven steps, each after an empty line</extracomment>
-        <translation>1. اسحب أثقالًا من 50 غ وعلّقها في الخطّاف عند الطرف السفلي للخيط. 
+        <translation>1. اسحب أثقالًا من 50&#xa0;غ وعلّقها في الخطّاف عند الطرف السفلي للخيط. 
 
 2. اسحب المسطرة الخشبية إلى الموضع المناسب.
 
@@ -288,9 +291,9 @@
 
 5. اضغط زر «إيقاف» عندما يبلغ الثقل الموضع المطلوب.
 
-6. اضغط زر «إعادة الضبط» للتجربة التالية. كرّر من الخطوة 1.
+6. اضغط زر «تصفير» للتجربة التالية. كرّر من الخطوة 1.
 
-7. اضغط زر «مساعدة &gt;&gt;» لمعطيات البندول واستمارة التجربة.</translation>
+7. اضغط زر «مساعدة» لمعطيات البندول وورقة القياسات.</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -305,67 +308,142 @@
         <translation>حول البرنامج</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <source>Rotating cross</source>
         <extracomment>The cross&apos;s name for a screen reader</extracomment>
-        <translation>الصليب الدوّار</translation>
+        <translation>الحامل المتصالب الدوّار</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Click within the sticks&apos; reach to move the cylinders to that distance from the axle</source>
         <extracomment>The cross&apos;s description for a screen reader</extracomment>
-        <translation>انقر ضمن مدى القضبان لتحريك الأسطوانات إلى تلك المسافة من المحور</translation>
+        <translation>انقر ضمن مدى الأذرع لتحريك الأسطوانات إلى تلك المسافة من المحور</translation>
     </message>
     <message>
-        <location line="+115"/>
-        <source>Wooden ruler, 170 cm, beside the loads, %1 cm at the upper load</source>
+        <location line="+103"/>
+        <source>Wooden ruler, 170&#xa0;cm, beside the loads, %1&#xa0;cm at the upper load</source>
         <extracomment>The ruler&apos;s name for a screen reader; %1 is its mark at the upper load, in centimetres</extracomment>
-        <translation>مسطرة خشبية، 170 سم، بجانب الأثقال، %1 سم عند الثقل العلوي</translation>
+        <translation>مسطرة خشبية، 170&#xa0;سنتيمترًا، بجانب الأثقال، %1&#xa0;سنتيمتر عند الثقل العلوي</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wooden ruler, 170&#xa0;cm, beside the loads</source>
+        <extracomment>The ruler&apos;s name for a screen reader</extracomment>
+        <translation>مسطرة خشبية، 170&#xa0;سنتيمترًا، بجانب الأثقال</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Wooden ruler, 170&#xa0;cm</source>
+        <extracomment>The ruler&apos;s name for a screen reader</extracomment>
+        <translation>مسطرة خشبية، 170&#xa0;سنتيمترًا</translation>
+    </message>
+    <message>
+        <location line="-1076"/>
+        <source>That run gave no measurement.</source>
+        <extracomment>Told by a screen reader on F1 or R after Reset, after the result of a run that gave no measurement</extracomment>
+        <translation>لم يكن ذلك القياس صالحًا.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Stopped at %1 seconds; no load hangs on the hook.</source>
+        <extracomment>Told by a screen reader when a run ends with no load on the hook</extracomment>
+        <translation>توقف عند %1 ثانية؛ لا يوجد ثقل على الخطّاف.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>A run is under way: the stopwatch reads %1 seconds. The last result: %2</source>
+        <extracomment>Told by a screen reader on F1 or R during a run; %1 is the stopwatch&apos;s time so far, %2 the result of the last run that stopped</extracomment>
+        <translation>يجري قياس الآن: تشير ساعة الإيقاف إلى %1 ثانية. آخر نتيجة: %2</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Wooden ruler, 170 cm, beside the loads</source>
-        <extracomment>The ruler&apos;s name for a screen reader</extracomment>
-        <translation>مسطرة خشبية، 170 سم، بجانب الأثقال</translation>
+        <source>A run is under way: the stopwatch reads %1 seconds. No run has ended yet.</source>
+        <extracomment>Told by a screen reader on F1 or R during the first run; %1 is the stopwatch&apos;s time so far</extracomment>
+        <translation>يجري قياس الآن: تشير ساعة الإيقاف إلى %1 ثانية. لم ينتهِ أي قياس بعد.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Wooden ruler, 170 cm</source>
-        <extracomment>The ruler&apos;s name for a screen reader</extracomment>
-        <translation>مسطرة خشبية، 170 سم</translation>
+        <location line="+36"/>
+        <source>The lab sheet is missing: the program looks for it on this computer at %1</source>
+        <extracomment>Shown in the warning box when Help finds no lab sheet on this computer; %1 is the file&apos;s path where the program looked</extracomment>
+        <translation>ورقة التجربة غير موجودة: يبحث عنها البرنامج على هذا الحاسوب في %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+300"/>
+        <source>50&#xa0;g load, on the shelf: %n left there</source>
+        <extracomment>A load&apos;s name for a screen reader, on the shelf; %n is the number of loads on the shelf, this one too</extracomment>
+        <translation>
+            <numerusform>ثقل 50&#xa0;غرامًا، على الرف: عدد الأثقال الباقية عليه: %n</numerusform>
+            <numerusform>ثقل 50&#xa0;غرامًا، على الرف: عدد الأثقال الباقية عليه: %n</numerusform>
+            <numerusform>ثقل 50&#xa0;غرامًا، على الرف: عدد الأثقال الباقية عليه: %n</numerusform>
+            <numerusform>ثقل 50&#xa0;غرامًا، على الرف: بقيت عليه %n أثقال</numerusform>
+            <numerusform>ثقل 50&#xa0;غرامًا، على الرف: بقي عليه %n ثقلًا</numerusform>
+            <numerusform>ثقل 50&#xa0;غرامًا، على الرف: بقي عليه %n ثقل</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Drag it beside the loads to read how far they fall; Press, Space or Enter puts it there, left of the loads and as high as it goes</source>
+        <location line="+409"/>
+        <source>Cylinder location: %1&#xa0;cm</source>
+        <extracomment>The slider&apos;s name for a screen reader, at every move too; %1 is the cylinders&apos; distance from the axle in centimetres, to a hundredth</extracomment>
+        <translation>موضع الأسطوانات: %1&#xa0;سنتيمتر</translation>
+    </message>
+    <message>
+        <location line="+306"/>
+        <source>Drag it beside the loads to read how far they fall; a click, Space or Enter puts it there, left of the loads and as high as it goes</source>
         <extracomment>The ruler&apos;s description for a screen reader</extracomment>
-        <translation>اسحبها بجانب الأثقال لتقرأ مسافة سقوطها؛ الضغط أو مفتاح المسافة أو Enter يضعها هناك، يسار الأثقال وبأعلى ما يمكن</translation>
+        <translation>اسحبها بجانب الأثقال لتقرأ مسافة سقوطها؛ النقر أو مفتاح المسافة أو Enter يضعها هناك، يسار الأثقال وبأعلى ما يمكن</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+27"/>
         <source>Wooden Ruler (170cm)</source>
         <extracomment>Printed along the ruler, bottom to top</extracomment>
-        <translation>مسطرة خشبية (170 سم)</translation>
+        <translation>مسطرة خشبية (170&#xa0;سم)</translation>
     </message>
     <message>
-        <location line="+111"/>
-        <source>Hook: the loads have fallen %1 cm. Not a measurement: press Reset.</source>
-        <extracomment>The hook&apos;s name for a screen reader, after a run that gives no measurement</extracomment>
-        <translation>الخطّاف: سقطت الأثقال مسافة %1 سم. ليس قياسًا: اضغط «إعادة الضبط».</translation>
+        <location line="+123"/>
+        <source>Hook: no load hangs on it. Not a measurement: press Reset.</source>
+        <extracomment>The hook&apos;s name for a screen reader with no load on it, after a run that gives no measurement</extracomment>
+        <translation>الخطّاف: لا يوجد ثقل عليه. ليس قياسًا: اضغط «تصفير».</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Hook: the loads have fallen %1 cm</source>
-        <extracomment>The hook&apos;s name for a screen reader</extracomment>
-        <translation>الخطّاف: سقطت الأثقال مسافة %1 سم</translation>
+        <source>Hook: no load hangs on it</source>
+        <extracomment>The hook&apos;s name for a screen reader with no load on it</extracomment>
+        <translation>الخطّاف: لا يوجد ثقل عليه</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Hook: the loads have fallen %1&#xa0;cm. Not a measurement: press Reset.</source>
+        <extracomment>The hook&apos;s name for a screen reader, after a run that gives no measurement; %n is the number of loads on it</extracomment>
+        <translation>
+            <numerusform>الخطّاف: سقطت الأثقال مسافة %1&#xa0;سنتيمتر. ليس قياسًا: اضغط «تصفير».</numerusform>
+            <numerusform>الخطّاف: سقط الثقل مسافة %1&#xa0;سنتيمتر. ليس قياسًا: اضغط «تصفير».</numerusform>
+            <numerusform>الخطّاف: سقط الثقلان مسافة %1&#xa0;سنتيمتر. ليس قياسًا: اضغط «تصفير».</numerusform>
+            <numerusform>الخطّاف: سقطت الأثقال مسافة %1&#xa0;سنتيمتر. ليس قياسًا: اضغط «تصفير».</numerusform>
+            <numerusform>الخطّاف: سقطت الأثقال مسافة %1&#xa0;سنتيمتر. ليس قياسًا: اضغط «تصفير».</numerusform>
+            <numerusform>الخطّاف: سقطت الأثقال مسافة %1&#xa0;سنتيمتر. ليس قياسًا: اضغط «تصفير».</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Hook: the loads have fallen %1&#xa0;cm</source>
+        <extracomment>The hook&apos;s name for a screen reader; %n is the number of loads on it</extracomment>
+        <translation>
+            <numerusform>الخطّاف: سقطت الأثقال مسافة %1&#xa0;سنتيمتر</numerusform>
+            <numerusform>الخطّاف: سقط الثقل مسافة %1&#xa0;سنتيمتر</numerusform>
+            <numerusform>الخطّاف: سقط الثقلان مسافة %1&#xa0;سنتيمتر</numerusform>
+            <numerusform>الخطّاف: سقطت الأثقال مسافة %1&#xa0;سنتيمتر</numerusform>
+            <numerusform>الخطّاف: سقطت الأثقال مسافة %1&#xa0;سنتيمتر</numerusform>
+            <numerusform>الخطّاف: سقطت الأثقال مسافة %1&#xa0;سنتيمتر</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+143"/>
         <source>About</source>
         <extracomment>The About window&apos;s title</extracomment>
         <translation>حول</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+57"/>
         <source>The pendulum apparatus</source>
         <extracomment>The About window&apos;s picture, for a screen reader</extracomment>
         <translation>جهاز البندول</translation>

@@ -4,7 +4,7 @@
 <context>
     <name>mainc</name>
     <message>
-        <location filename="../../qml/mainc.qml" line="+236"/>
+        <location filename="../../qml/mainc.qml" line="+257"/>
         <source>Stop </source>
         <extracomment>The Start button&apos;s caption while the clock runs (keep the trailing space)</extracomment>
         <translation>Stopp </translation>
@@ -28,106 +28,107 @@
         <translation>Start</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+36"/>
         <source>Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start.</source>
         <extracomment>Told by a screen reader after Reset</extracomment>
-        <translation>Bereit für die nächste Messung: Die Stoppuhr zeigt %1 Sekunden, das Drehkreuz und die Massestücke sind wieder in der Ausgangslage.</translation>
+        <translation>Bereit für die nächste Messung: Die Stoppuhr zeigt %1&#xa0;Sekunden, das Drehkreuz und die Massestücke sind wieder in der Ausgangslage.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start. The ruler reads %2 cm at the upper load.</source>
+        <source>Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start. The ruler reads %2&#xa0;cm at the upper load.</source>
         <extracomment>Told by a screen reader after Reset, with the ruler beside the loads; %2 is its mark in centimetres</extracomment>
-        <translation>Bereit für die nächste Messung: Die Stoppuhr zeigt %1 Sekunden, das Drehkreuz und die Massestücke sind wieder in der Ausgangslage. Der Maßstab zeigt am oberen Massestück %2 cm.</translation>
+        <translation>Bereit für die nächste Messung: Die Stoppuhr zeigt %1&#xa0;Sekunden, das Drehkreuz und die Massestücke sind wieder in der Ausgangslage. Der Maßstab zeigt am oberen Massestück %2&#xa0;Zentimeter.</translation>
     </message>
-    <message>
-        <location line="+24"/>
-        <source>Stopped at %1 seconds; the loads have fallen %2 cm.</source>
-        <extracomment>Told by a screen reader, and named in the stopwatch and the hook, when a run ends</extracomment>
-        <translation>Angehalten bei %1 Sekunden; die Massestücke sind %2 cm gefallen.</translation>
+    <message numerus="yes">
+        <location line="+36"/>
+        <source>Stopped at %1 seconds; the loads have fallen %2&#xa0;cm.</source>
+        <extracomment>Told by a screen reader, and named in the stopwatch and the hook, when a run ends; %n is the number of loads on the hook</extracomment>
+        <translation>
+            <numerusform>Angehalten bei %1&#xa0;Sekunden; das Massestück ist %2&#xa0;Zentimeter gefallen.</numerusform>
+            <numerusform>Angehalten bei %1&#xa0;Sekunden; die Massestücke sind %2&#xa0;Zentimeter gefallen.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
-        <source>Stopped at %1 seconds; the loads have fallen %2 cm. The ruler reads %3 cm at the upper load.</source>
-        <extracomment>Told by a screen reader when a run ends with the ruler beside the loads; %3 is its mark in centimetres</extracomment>
-        <translation>Angehalten bei %1 Sekunden; die Massestücke sind %2 cm gefallen. Der Maßstab zeigt am oberen Massestück %3 cm.</translation>
+        <source>Stopped at %1 seconds; the loads have fallen %2&#xa0;cm. The ruler reads %3&#xa0;cm at the upper load.</source>
+        <extracomment>Told by a screen reader when a run ends with the ruler beside the loads; %3 is its mark in centimetres, %n the number of loads on the hook</extracomment>
+        <translation>
+            <numerusform>Angehalten bei %1&#xa0;Sekunden; das Massestück ist %2&#xa0;Zentimeter gefallen. Der Maßstab zeigt am Massestück %3&#xa0;Zentimeter.</numerusform>
+            <numerusform>Angehalten bei %1&#xa0;Sekunden; die Massestücke sind %2&#xa0;Zentimeter gefallen. Der Maßstab zeigt am oberen Massestück %3&#xa0;Zentimeter.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-46"/>
+        <location line="+31"/>
         <source>%1 %2</source>
         <extracomment>A run&apos;s result, then why the run gives no measurement</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+23"/>
         <source>This run did not start from rest: the cylinders moved without Reset. Press Reset before the next measurement.</source>
         <extracomment>Shown in the warning box, and told, after a run that did not start from rest</extracomment>
-        <translation>Diese Messung begann nicht aus der Ruhe: Die Zylinder wurden ohne Zurücksetzen verschoben. Drücke vor der nächsten Messung „Zurücksetzen“.</translation>
+        <translation>Diese Messung begann nicht aus der Ruhe: Die Zylinder wurden verschoben, ohne dass „Reset“ gedrückt wurde. Drücken Sie vor der nächsten Messung „Reset“.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>The hanging load changed during this run. Press Reset before the next measurement.</source>
+        <source>The mass of the hanging loads changed during this run. Press Reset before the next measurement.</source>
         <extracomment>Shown in the warning box, and told, after a run whose hanging mass changed</extracomment>
-        <translation>Die angehängte Masse hat sich während dieser Messung geändert. Drücke vor der nächsten Messung „Zurücksetzen“.</translation>
+        <translation>Die Masse der angehängten Massestücke hat sich während dieser Messung geändert. Drücken Sie vor der nächsten Messung „Reset“.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+17"/>
         <source>No run has ended yet.</source>
         <extracomment>Told by a screen reader on F1 or R before any run has ended</extracomment>
-        <translation>Noch keine Messung ist zu Ende.</translation>
+        <translation>Es ist noch keine Messung abgeschlossen.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+36"/>
         <source>The web browser could not open the lab sheet. It is on this computer at %1</source>
         <extracomment>Shown in the warning box when Help could not start the browser; %1 is a file&apos;s path</extracomment>
-        <translation>Der Webbrowser konnte das Versuchsblatt nicht öffnen. Es liegt auf diesem Rechner unter %1</translation>
+        <translation>Der Webbrowser konnte die Versuchsanleitung nicht öffnen. Sie liegt auf diesem Rechner unter %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>The web browser could not open the lab sheet at %1</source>
         <extracomment>Shown in the warning box when Help could not start the browser; %1 is a web address</extracomment>
-        <translation>Der Webbrowser konnte das Versuchsblatt unter %1 nicht öffnen</translation>
+        <translation>Der Webbrowser konnte die Versuchsanleitung unter %1 nicht öffnen</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+101"/>
         <source>Drenvik Pendulum</source>
         <extracomment>The main window&apos;s title: the program&apos;s name</extracomment>
         <translation>Drenvik Pendulum</translation>
     </message>
     <message>
-        <location line="+191"/>
-        <source>50 g load, held</source>
+        <location line="+185"/>
+        <source>50&#xa0;g load, held</source>
         <extracomment>A load&apos;s name for a screen reader, while it is dragged</extracomment>
-        <translation>Massestück 50 g, in der Hand</translation>
+        <translation>Massestück 50&#xa0;Gramm, in der Hand</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
-        <source>50 g load, hanging, %Ln from the hook</source>
+        <source>50&#xa0;g load, hanging, %n from the hook</source>
         <extracomment>A load&apos;s name for a screen reader; %n is its place counted from the hook, 1 the highest</extracomment>
         <translation>
-            <numerusform>Massestück 50 g, hängt als %Ln. vom Haken</numerusform>
-            <numerusform>Massestück 50 g, hängt als %Ln. vom Haken</numerusform>
+            <numerusform>Massestück 50&#xa0;Gramm, hängt als %n. vom Haken</numerusform>
+            <numerusform>Massestück 50&#xa0;Gramm, hängt als %n. vom Haken</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>50 g load, left by the thread, counted as hanging</source>
+        <source>50&#xa0;g load, left by the thread, counted as hanging</source>
         <extracomment>A load&apos;s name for a screen reader, left in the hanging area off the thread</extracomment>
-        <translation>Massestück 50 g, vom Faden gelöst, zählt als angehängt</translation>
+        <translation>Massestück 50&#xa0;Gramm, vom Faden gelöst, zählt als angehängt</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>50 g load, on the shelf</source>
-        <extracomment>A load&apos;s name for a screen reader, on the shelf</extracomment>
-        <translation>Massestück 50 g, im Regal</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Space or Enter hangs a load from the shelf on the thread, below the loads already there, and takes the lowest load on the thread back to the shelf</source>
         <extracomment>A load&apos;s description for a screen reader</extracomment>
         <translation>Leertaste oder Eingabe hängt ein Massestück aus dem Regal an den Faden, unter die schon hängenden, und nimmt das unterste am Faden zurück ins Regal</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+139"/>
         <source>Drenvik Pendulum experiment</source>
         <extracomment>The scene&apos;s name for a screen reader</extracomment>
         <translation>Versuch Drenvik Pendulum</translation>
@@ -154,7 +155,7 @@
         <location line="+16"/>
         <source>%1 Reset</source>
         <extracomment>The Reset button&apos;s name for a screen reader when a run&apos;s end brings the keyboard there: the run&apos;s result, then the caption</extracomment>
-        <translation>%1 Zurücksetzen</translation>
+        <translation>%1 Reset</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -166,7 +167,7 @@
         <location line="+4"/>
         <source>Reset</source>
         <extracomment>The Reset button&apos;s caption</extracomment>
-        <translation>Zurücksetzen</translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -190,7 +191,7 @@
         <location line="+2"/>
         <source>Opens the pendulum&apos;s parameters and the experiment form in the web browser</source>
         <extracomment>The Help button&apos;s description for a screen reader</extracomment>
-        <translation>Öffnet die Daten des Pendels und das Versuchsprotokoll im Webbrowser</translation>
+        <translation>Öffnet die Daten des Pendels und das Messprotokoll im Webbrowser</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -208,13 +209,13 @@
         <location line="+28"/>
         <source>Stopwatch: %1 seconds. Not a measurement: press Reset.</source>
         <extracomment>The stopwatch&apos;s name for a screen reader, after a run that gives no measurement</extracomment>
-        <translation>Stoppuhr: %1 Sekunden. Keine Messung: Drücke „Zurücksetzen“.</translation>
+        <translation>Stoppuhr: %1&#xa0;Sekunden. Keine gültige Messung: Drücken Sie „Reset“.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stopwatch: %1 seconds</source>
         <extracomment>The stopwatch&apos;s name for a screen reader</extracomment>
-        <translation>Stoppuhr: %1 Sekunden</translation>
+        <translation>Stoppuhr: %1&#xa0;Sekunden</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -223,40 +224,34 @@
         <translation>Lage der Zylinder:</translation>
     </message>
     <message>
-        <location line="+52"/>
-        <source>Cylinder location in centimetres</source>
-        <extracomment>The slider&apos;s name for a screen reader</extracomment>
-        <translation>Lage der Zylinder in Zentimetern</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Distance of the cylinders from the axle. The arrow keys move them by 1 cm, Page Up and Page Down by 5 cm, Home and End to the ends</source>
+        <location line="+49"/>
+        <source>Distance of the cylinders from the axle. The arrow keys move them by 1&#xa0;cm, Page Up and Page Down by 5&#xa0;cm, Home and End to the ends</source>
         <extracomment>The slider&apos;s description for a screen reader</extracomment>
-        <translation>Abstand der Zylinder von der Achse. Die Pfeiltasten verschieben sie um 1 cm, Bild auf und Bild ab um 5 cm, Pos1 und Ende bis an die Enden</translation>
+        <translation>Abstand der Zylinder von der Achse. Die Pfeiltasten verschieben sie um 1&#xa0;Zentimeter, Bild auf und Bild ab um 5&#xa0;Zentimeter, Pos1 und Ende bis an die Enden</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Run stopped: the cylinders moved. Press Reset before the next measurement.</source>
         <extracomment>Told by a screen reader when a cylinder move stops a run</extracomment>
-        <translation>Messung angehalten: Die Zylinder wurden verschoben. Drücke vor der nächsten Messung „Zurücksetzen“.</translation>
+        <translation>Messung angehalten: Die Zylinder wurden verschoben. Drücken Sie vor der nächsten Messung „Reset“.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1cm</source>
         <extracomment>The cylinders&apos; distance from the axle beside the slider, as &quot;16.67cm&quot;</extracomment>
-        <translation>%1 cm</translation>
+        <translation>%1&#xa0;cm</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+36"/>
         <source>Instuctions:</source>
         <extracomment>The heading of the instructions box</extracomment>
         <translation>Anleitung:</translation>
     </message>
     <message>
         <location line="+16"/>
-        <source>From the keyboard: Tab goes through the loads, the ruler, the buttons and the slider, Shift+Tab back. Space or Enter hangs a load from the shelf on the thread or takes the lowest one off, puts the ruler beside the thread, or presses a button. On the slider the arrow keys move the cylinders by 1 cm, Page Up and Page Down by 5 cm, Home and End to the ends.</source>
+        <source>From the keyboard: Tab goes through the loads, the ruler, the buttons and the slider, Shift+Tab back. Space or Enter hangs a load from the shelf on the thread or takes the lowest one off, puts the ruler beside the thread, or presses a button. On the slider the arrow keys move the cylinders by 1&#xa0;cm, Page Up and Page Down by 5&#xa0;cm, Home and End to the ends.</source>
         <extracomment>The instructions&apos; description for a screen reader</extracomment>
-        <translation>Mit der Tastatur: Tab geht durch die Massestücke, den Maßstab, die Schaltflächen und den Schieberegler, Umschalt+Tab zurück. Leertaste oder Eingabe hängt ein Massestück aus dem Regal an den Faden oder nimmt das unterste ab, stellt den Maßstab neben den Faden oder drückt eine Schaltfläche. Auf dem Schieberegler verschieben die Pfeiltasten die Zylinder um 1 cm, Bild auf und Bild ab um 5 cm, Pos1 und Ende bis an die Enden.</translation>
+        <translation>Mit der Tastatur: Tab geht durch die Massestücke, den Maßstab, die Schaltflächen und den Schieberegler, Umschalt+Tab zurück. Leertaste oder Eingabe hängt ein Massestück aus dem Regal an den Faden oder nimmt das unterste ab, stellt den Maßstab neben den Faden oder drückt eine Schaltfläche. Auf dem Schieberegler verschieben die Pfeiltasten die Zylinder um 1&#xa0;Zentimeter, Bild auf und Bild ab um 5&#xa0;Zentimeter, Pos1 und Ende bis an die Enden.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -274,19 +269,19 @@
 
 7. Push the Help&gt;&gt; button for the pendulum&apos;s parameters and experiment form.</source>
         <extracomment>The instructions box: seven steps, each after an empty line</extracomment>
-        <translation>1. Ziehe Massestücke zu 50 g an den Haken am unteren Ende des Fadens. 
+        <translation>1. Ziehen Sie Massestücke zu 50&#xa0;g an den Haken am unteren Ende des Fadens. 
 
-2. Ziehe den Holzmaßstab an die passende Stelle.
+2. Ziehen Sie den Holzmaßstab an die passende Stelle.
 
-3. Stelle das Trägheitsmoment des Pendels über die Lage der Zylinder ein
+3. Stellen Sie das Trägheitsmoment des Pendels über die Lage der Zylinder ein.
 
-4. Drücke „Start“ oder „Weiter“ und warte...
+4. Drücken Sie „Start“ oder „Weiter“ und warten Sie …
 
-5. Drücke „Stopp“, wenn das Massestück die gewünschte Höhe erreicht.
+5. Drücken Sie „Stopp“, wenn das Massestück die gewünschte Höhe erreicht hat.
 
-6. Drücke „Zurücksetzen“ für den nächsten Versuch. Wiederhole ab Schritt 1.
+6. Drücken Sie vor dem nächsten Versuch „Reset“. Wiederholen Sie ab Schritt 1.
 
-7. Drücke „Hilfe &gt;&gt;“ für die Daten des Pendels und das Versuchsprotokoll.</translation>
+7. Drücken Sie „Hilfe &gt;&gt;“ für die Daten des Pendels und das Messprotokoll.</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -301,7 +296,7 @@
         <translation>Über das Programm</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <source>Rotating cross</source>
         <extracomment>The cross&apos;s name for a screen reader</extracomment>
         <translation>Drehkreuz</translation>
@@ -313,58 +308,121 @@
         <translation>Ein Klick in Reichweite der Stäbe verschiebt die Zylinder auf diesen Abstand von der Achse</translation>
     </message>
     <message>
-        <location line="+115"/>
-        <source>Wooden ruler, 170 cm, beside the loads, %1 cm at the upper load</source>
+        <location line="+103"/>
+        <source>Wooden ruler, 170&#xa0;cm, beside the loads, %1&#xa0;cm at the upper load</source>
         <extracomment>The ruler&apos;s name for a screen reader; %1 is its mark at the upper load, in centimetres</extracomment>
-        <translation>Holzmaßstab, 170 cm, neben den Massestücken, %1 cm am oberen Massestück</translation>
+        <translation>Holzmaßstab, 170&#xa0;Zentimeter, neben den Massestücken, %1&#xa0;Zentimeter am oberen Massestück</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Wooden ruler, 170 cm, beside the loads</source>
+        <location line="+2"/>
+        <source>Wooden ruler, 170&#xa0;cm, beside the loads</source>
         <extracomment>The ruler&apos;s name for a screen reader</extracomment>
-        <translation>Holzmaßstab, 170 cm, neben den Massestücken</translation>
+        <translation>Holzmaßstab, 170&#xa0;Zentimeter, neben den Massestücken</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Wooden ruler, 170 cm</source>
+        <location line="-5"/>
+        <source>Wooden ruler, 170&#xa0;cm</source>
         <extracomment>The ruler&apos;s name for a screen reader</extracomment>
-        <translation>Holzmaßstab, 170 cm</translation>
+        <translation>Holzmaßstab, 170&#xa0;Zentimeter</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Drag it beside the loads to read how far they fall; Press, Space or Enter puts it there, left of the loads and as high as it goes</source>
-        <extracomment>The ruler&apos;s description for a screen reader</extracomment>
-        <translation>Ziehe ihn neben die Massestücke, um abzulesen, wie weit sie fallen; Drücken, Leertaste oder Eingabe stellt ihn dorthin, links der Massestücke und so hoch wie möglich</translation>
+        <location line="-1076"/>
+        <source>That run gave no measurement.</source>
+        <extracomment>Told by a screen reader on F1 or R after Reset, after the result of a run that gave no measurement</extracomment>
+        <translation>Diese Messung war ungültig.</translation>
     </message>
     <message>
-        <location line="+30"/>
-        <source>Wooden Ruler (170cm)</source>
-        <extracomment>Printed along the ruler, bottom to top</extracomment>
-        <translation>Holzmaßstab (170 cm)</translation>
-    </message>
-    <message>
-        <location line="+111"/>
-        <source>Hook: the loads have fallen %1 cm. Not a measurement: press Reset.</source>
-        <extracomment>The hook&apos;s name for a screen reader, after a run that gives no measurement</extracomment>
-        <translation>Haken: Die Massestücke sind %1 cm gefallen. Keine Messung: Drücke „Zurücksetzen“.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Hook: the loads have fallen %1 cm</source>
-        <extracomment>The hook&apos;s name for a screen reader</extracomment>
-        <translation>Haken: Die Massestücke sind %1 cm gefallen</translation>
-    </message>
-    <message>
-        <location line="+122"/>
-        <source>About</source>
-        <extracomment>The About window&apos;s title</extracomment>
-        <translation>Über</translation>
+        <location line="+41"/>
+        <source>Stopped at %1 seconds; no load hangs on the hook.</source>
+        <extracomment>Told by a screen reader when a run ends with no load on the hook</extracomment>
+        <translation>Angehalten bei %1&#xa0;Sekunden; am Haken hängt kein Massestück.</translation>
     </message>
     <message>
         <location line="+28"/>
+        <source>A run is under way: the stopwatch reads %1 seconds. The last result: %2</source>
+        <extracomment>Told by a screen reader on F1 or R during a run; %1 is the stopwatch&apos;s time so far, %2 the result of the last run that stopped</extracomment>
+        <translation>Eine Messung läuft: Die Stoppuhr zeigt %1&#xa0;Sekunden. Das letzte Ergebnis: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A run is under way: the stopwatch reads %1 seconds. No run has ended yet.</source>
+        <extracomment>Told by a screen reader on F1 or R during the first run; %1 is the stopwatch&apos;s time so far</extracomment>
+        <translation>Eine Messung läuft: Die Stoppuhr zeigt %1&#xa0;Sekunden. Es ist noch keine Messung abgeschlossen.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>The lab sheet is missing: the program looks for it on this computer at %1</source>
+        <extracomment>Shown in the warning box when Help finds no lab sheet on this computer; %1 is the file&apos;s path where the program looked</extracomment>
+        <translation>Die Versuchsanleitung fehlt: Das Programm sucht sie auf diesem Rechner unter %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+300"/>
+        <source>50&#xa0;g load, on the shelf: %n left there</source>
+        <extracomment>A load&apos;s name for a screen reader, on the shelf; %n is the number of loads on the shelf, this one too</extracomment>
+        <translation>
+            <numerusform>Massestück 50&#xa0;Gramm, im Regal: noch %n dort</numerusform>
+            <numerusform>Massestück 50&#xa0;Gramm, im Regal: noch %n dort</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+409"/>
+        <source>Cylinder location: %1&#xa0;cm</source>
+        <extracomment>The slider&apos;s name for a screen reader, at every move too; %1 is the cylinders&apos; distance from the axle in centimetres, to a hundredth</extracomment>
+        <translation>Lage der Zylinder: %1&#xa0;Zentimeter</translation>
+    </message>
+    <message>
+        <location line="+306"/>
+        <source>Drag it beside the loads to read how far they fall; a click, Space or Enter puts it there, left of the loads and as high as it goes</source>
+        <extracomment>The ruler&apos;s description for a screen reader</extracomment>
+        <translation>Ziehen Sie ihn neben die Massestücke, um abzulesen, wie weit sie fallen; ein Klick, Leertaste oder Eingabe stellt ihn dorthin, links der Massestücke und so hoch wie möglich</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Wooden Ruler (170cm)</source>
+        <extracomment>Printed along the ruler, bottom to top</extracomment>
+        <translation>Holzmaßstab (170&#xa0;cm)</translation>
+    </message>
+    <message>
+        <location line="+123"/>
+        <source>Hook: no load hangs on it. Not a measurement: press Reset.</source>
+        <extracomment>The hook&apos;s name for a screen reader with no load on it, after a run that gives no measurement</extracomment>
+        <translation>Haken: Kein Massestück hängt daran. Keine gültige Messung: Drücken Sie „Reset“.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hook: no load hangs on it</source>
+        <extracomment>The hook&apos;s name for a screen reader with no load on it</extracomment>
+        <translation>Haken: Kein Massestück hängt daran</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Hook: the loads have fallen %1&#xa0;cm. Not a measurement: press Reset.</source>
+        <extracomment>The hook&apos;s name for a screen reader, after a run that gives no measurement; %n is the number of loads on it</extracomment>
+        <translation>
+            <numerusform>Haken: Das Massestück ist %1&#xa0;Zentimeter gefallen. Keine gültige Messung: Drücken Sie „Reset“.</numerusform>
+            <numerusform>Haken: Die Massestücke sind %1&#xa0;Zentimeter gefallen. Keine gültige Messung: Drücken Sie „Reset“.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Hook: the loads have fallen %1&#xa0;cm</source>
+        <extracomment>The hook&apos;s name for a screen reader; %n is the number of loads on it</extracomment>
+        <translation>
+            <numerusform>Haken: Das Massestück ist %1&#xa0;Zentimeter gefallen</numerusform>
+            <numerusform>Haken: Die Massestücke sind %1&#xa0;Zentimeter gefallen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+143"/>
+        <source>About</source>
+        <extracomment>The About window&apos;s title</extracomment>
+        <translation>Über Drenvik Pendulum</translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <source>The pendulum apparatus</source>
         <extracomment>The About window&apos;s picture, for a screen reader</extracomment>
-        <translation>Das Pendelgerät</translation>
+        <translation>Der Versuchsaufbau des Pendels</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -380,7 +438,7 @@
         <extracomment>The About window: when the program was built, an empty line, its copyright</extracomment>
         <translation> Erstellt im September 2020
 
- Copyright (C) 2020 die Autoren von Drenvik Pendulum</translation>
+ Copyright (C) 2020 die Drenvik-Pendulum-Autoren</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -389,9 +447,9 @@ of any kind, including the warranty of design,
 merchantability and fitness for a particular 
 purpose.</source>
         <extracomment>The About window&apos;s disclaimer, in four lines</extracomment>
-        <translation>Diese Software wird ohne Mängelgewähr bereitgestellt,
-ohne Gewährleistung jeglicher Art, einschließlich der
-Gewährleistung für Gestaltung, Marktgängigkeit und Eignung
+        <translation>Diese Software wird ohne Mängelgewähr und ohne
+Gewährleistung jeglicher Art bereitgestellt, auch
+nicht für Gestaltung, Marktgängigkeit oder Eignung
 für einen bestimmten Zweck.</translation>
     </message>
     <message>
@@ -404,7 +462,7 @@ für einen bestimmten Zweck.</translation>
         <location line="+3"/>
         <source>Closes the About window</source>
         <extracomment>The About window&apos;s button&apos;s description for a screen reader</extracomment>
-        <translation>Schließt das Fenster „Über“</translation>
+        <translation>Schließt das Fenster „Über Drenvik Pendulum“</translation>
     </message>
 </context>
 </TS>

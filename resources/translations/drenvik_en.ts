@@ -4,7 +4,7 @@
 <context>
     <name>mainc</name>
     <message>
-        <location filename="../../qml/mainc.qml" line="+236"/>
+        <location filename="../../qml/mainc.qml" line="+257"/>
         <source>Stop </source>
         <extracomment>The Start button&apos;s caption while the clock runs (keep the trailing space)</extracomment>
         <translation>Stop </translation>
@@ -28,106 +28,107 @@
         <translation>Start</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+36"/>
         <source>Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start.</source>
         <extracomment>Told by a screen reader after Reset</extracomment>
         <translation>Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start. The ruler reads %2 cm at the upper load.</source>
+        <source>Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start. The ruler reads %2&#xa0;cm at the upper load.</source>
         <extracomment>Told by a screen reader after Reset, with the ruler beside the loads; %2 is its mark in centimetres</extracomment>
-        <translation>Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start. The ruler reads %2 cm at the upper load.</translation>
+        <translation>Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start. The ruler reads %2&#xa0;cm at the upper load.</translation>
     </message>
-    <message>
-        <location line="+24"/>
-        <source>Stopped at %1 seconds; the loads have fallen %2 cm.</source>
-        <extracomment>Told by a screen reader, and named in the stopwatch and the hook, when a run ends</extracomment>
-        <translation>Stopped at %1 seconds; the loads have fallen %2 cm.</translation>
+    <message numerus="yes">
+        <location line="+36"/>
+        <source>Stopped at %1 seconds; the loads have fallen %2&#xa0;cm.</source>
+        <extracomment>Told by a screen reader, and named in the stopwatch and the hook, when a run ends; %n is the number of loads on the hook</extracomment>
+        <translation>
+            <numerusform>Stopped at %1 seconds; the load has fallen %2&#xa0;cm.</numerusform>
+            <numerusform>Stopped at %1 seconds; the loads have fallen %2&#xa0;cm.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
-        <source>Stopped at %1 seconds; the loads have fallen %2 cm. The ruler reads %3 cm at the upper load.</source>
-        <extracomment>Told by a screen reader when a run ends with the ruler beside the loads; %3 is its mark in centimetres</extracomment>
-        <translation>Stopped at %1 seconds; the loads have fallen %2 cm. The ruler reads %3 cm at the upper load.</translation>
+        <source>Stopped at %1 seconds; the loads have fallen %2&#xa0;cm. The ruler reads %3&#xa0;cm at the upper load.</source>
+        <extracomment>Told by a screen reader when a run ends with the ruler beside the loads; %3 is its mark in centimetres, %n the number of loads on the hook</extracomment>
+        <translation>
+            <numerusform>Stopped at %1 seconds; the load has fallen %2&#xa0;cm. The ruler reads %3&#xa0;cm at the load.</numerusform>
+            <numerusform>Stopped at %1 seconds; the loads have fallen %2&#xa0;cm. The ruler reads %3&#xa0;cm at the upper load.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-46"/>
+        <location line="+31"/>
         <source>%1 %2</source>
         <extracomment>A run&apos;s result, then why the run gives no measurement</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+23"/>
         <source>This run did not start from rest: the cylinders moved without Reset. Press Reset before the next measurement.</source>
         <extracomment>Shown in the warning box, and told, after a run that did not start from rest</extracomment>
         <translation>This run did not start from rest: the cylinders moved without Reset. Press Reset before the next measurement.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>The hanging load changed during this run. Press Reset before the next measurement.</source>
+        <source>The mass of the hanging loads changed during this run. Press Reset before the next measurement.</source>
         <extracomment>Shown in the warning box, and told, after a run whose hanging mass changed</extracomment>
-        <translation>The hanging load changed during this run. Press Reset before the next measurement.</translation>
+        <translation>The mass of the hanging loads changed during this run. Press Reset before the next measurement.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+17"/>
         <source>No run has ended yet.</source>
         <extracomment>Told by a screen reader on F1 or R before any run has ended</extracomment>
         <translation>No run has ended yet.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+36"/>
         <source>The web browser could not open the lab sheet. It is on this computer at %1</source>
         <extracomment>Shown in the warning box when Help could not start the browser; %1 is a file&apos;s path</extracomment>
         <translation>The web browser could not open the lab sheet. It is on this computer at %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>The web browser could not open the lab sheet at %1</source>
         <extracomment>Shown in the warning box when Help could not start the browser; %1 is a web address</extracomment>
         <translation>The web browser could not open the lab sheet at %1</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+101"/>
         <source>Drenvik Pendulum</source>
         <extracomment>The main window&apos;s title: the program&apos;s name</extracomment>
         <translation>Drenvik Pendulum</translation>
     </message>
     <message>
-        <location line="+191"/>
-        <source>50 g load, held</source>
+        <location line="+185"/>
+        <source>50&#xa0;g load, held</source>
         <extracomment>A load&apos;s name for a screen reader, while it is dragged</extracomment>
-        <translation>50 g load, held</translation>
+        <translation>50&#xa0;g load, held</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
-        <source>50 g load, hanging, %Ln from the hook</source>
+        <source>50&#xa0;g load, hanging, %n from the hook</source>
         <extracomment>A load&apos;s name for a screen reader; %n is its place counted from the hook, 1 the highest</extracomment>
         <translation>
-            <numerusform>50 g load, hanging, %Ln from the hook</numerusform>
-            <numerusform>50 g load, hanging, %Ln from the hook</numerusform>
+            <numerusform>50&#xa0;g load, hanging, %n from the hook</numerusform>
+            <numerusform>50&#xa0;g load, hanging, %n from the hook</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>50 g load, left by the thread, counted as hanging</source>
+        <source>50&#xa0;g load, left by the thread, counted as hanging</source>
         <extracomment>A load&apos;s name for a screen reader, left in the hanging area off the thread</extracomment>
-        <translation>50 g load, left by the thread, counted as hanging</translation>
+        <translation>50&#xa0;g load, left by the thread, counted as hanging</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>50 g load, on the shelf</source>
-        <extracomment>A load&apos;s name for a screen reader, on the shelf</extracomment>
-        <translation>50 g load, on the shelf</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Space or Enter hangs a load from the shelf on the thread, below the loads already there, and takes the lowest load on the thread back to the shelf</source>
         <extracomment>A load&apos;s description for a screen reader</extracomment>
         <translation>Space or Enter hangs a load from the shelf on the thread, below the loads already there, and takes the lowest load on the thread back to the shelf</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+139"/>
         <source>Drenvik Pendulum experiment</source>
         <extracomment>The scene&apos;s name for a screen reader</extracomment>
         <translation>Drenvik Pendulum experiment</translation>
@@ -223,16 +224,10 @@
         <translation>Cylinder location:</translation>
     </message>
     <message>
-        <location line="+52"/>
-        <source>Cylinder location in centimetres</source>
-        <extracomment>The slider&apos;s name for a screen reader</extracomment>
-        <translation>Cylinder location in centimetres</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Distance of the cylinders from the axle. The arrow keys move them by 1 cm, Page Up and Page Down by 5 cm, Home and End to the ends</source>
+        <location line="+49"/>
+        <source>Distance of the cylinders from the axle. The arrow keys move them by 1&#xa0;cm, Page Up and Page Down by 5&#xa0;cm, Home and End to the ends</source>
         <extracomment>The slider&apos;s description for a screen reader</extracomment>
-        <translation>Distance of the cylinders from the axle. The arrow keys move them by 1 cm, Page Up and Page Down by 5 cm, Home and End to the ends</translation>
+        <translation>Distance of the cylinders from the axle. The arrow keys move them by 1&#xa0;cm, Page Up and Page Down by 5&#xa0;cm, Home and End to the ends</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -247,16 +242,16 @@
         <translation>%1cm</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+36"/>
         <source>Instuctions:</source>
         <extracomment>The heading of the instructions box</extracomment>
         <translation>Instructions:</translation>
     </message>
     <message>
         <location line="+16"/>
-        <source>From the keyboard: Tab goes through the loads, the ruler, the buttons and the slider, Shift+Tab back. Space or Enter hangs a load from the shelf on the thread or takes the lowest one off, puts the ruler beside the thread, or presses a button. On the slider the arrow keys move the cylinders by 1 cm, Page Up and Page Down by 5 cm, Home and End to the ends.</source>
+        <source>From the keyboard: Tab goes through the loads, the ruler, the buttons and the slider, Shift+Tab back. Space or Enter hangs a load from the shelf on the thread or takes the lowest one off, puts the ruler beside the thread, or presses a button. On the slider the arrow keys move the cylinders by 1&#xa0;cm, Page Up and Page Down by 5&#xa0;cm, Home and End to the ends.</source>
         <extracomment>The instructions&apos; description for a screen reader</extracomment>
-        <translation>From the keyboard: Tab goes through the loads, the ruler, the buttons and the slider, Shift+Tab back. Space or Enter hangs a load from the shelf on the thread or takes the lowest one off, puts the ruler beside the thread, or presses a button. On the slider the arrow keys move the cylinders by 1 cm, Page Up and Page Down by 5 cm, Home and End to the ends.</translation>
+        <translation>From the keyboard: Tab goes through the loads, the ruler, the buttons and the slider, Shift+Tab back. Space or Enter hangs a load from the shelf on the thread or takes the lowest one off, puts the ruler beside the thread, or presses a button. On the slider the arrow keys move the cylinders by 1&#xa0;cm, Page Up and Page Down by 5&#xa0;cm, Home and End to the ends.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -301,7 +296,7 @@
         <translation>About the Software</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <source>Rotating cross</source>
         <extracomment>The cross&apos;s name for a screen reader</extracomment>
         <translation>Rotating cross</translation>
@@ -313,55 +308,118 @@
         <translation>Click within the sticks&apos; reach to move the cylinders to that distance from the axle</translation>
     </message>
     <message>
-        <location line="+115"/>
-        <source>Wooden ruler, 170 cm, beside the loads, %1 cm at the upper load</source>
+        <location line="+103"/>
+        <source>Wooden ruler, 170&#xa0;cm, beside the loads, %1&#xa0;cm at the upper load</source>
         <extracomment>The ruler&apos;s name for a screen reader; %1 is its mark at the upper load, in centimetres</extracomment>
-        <translation>Wooden ruler, 170 cm, beside the loads, %1 cm at the upper load</translation>
+        <translation>Wooden ruler, 170&#xa0;cm, beside the loads, %1&#xa0;cm at the upper load</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wooden ruler, 170&#xa0;cm, beside the loads</source>
+        <extracomment>The ruler&apos;s name for a screen reader</extracomment>
+        <translation>Wooden ruler, 170&#xa0;cm, beside the loads</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Wooden ruler, 170&#xa0;cm</source>
+        <extracomment>The ruler&apos;s name for a screen reader</extracomment>
+        <translation>Wooden ruler, 170&#xa0;cm</translation>
+    </message>
+    <message>
+        <location line="-1076"/>
+        <source>That run gave no measurement.</source>
+        <extracomment>Told by a screen reader on F1 or R after Reset, after the result of a run that gave no measurement</extracomment>
+        <translation>That run gave no measurement.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Stopped at %1 seconds; no load hangs on the hook.</source>
+        <extracomment>Told by a screen reader when a run ends with no load on the hook</extracomment>
+        <translation>Stopped at %1 seconds; no load hangs on the hook.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>A run is under way: the stopwatch reads %1 seconds. The last result: %2</source>
+        <extracomment>Told by a screen reader on F1 or R during a run; %1 is the stopwatch&apos;s time so far, %2 the result of the last run that stopped</extracomment>
+        <translation>A run is under way: the stopwatch reads %1 seconds. The last result: %2</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Wooden ruler, 170 cm, beside the loads</source>
-        <extracomment>The ruler&apos;s name for a screen reader</extracomment>
-        <translation>Wooden ruler, 170 cm, beside the loads</translation>
+        <source>A run is under way: the stopwatch reads %1 seconds. No run has ended yet.</source>
+        <extracomment>Told by a screen reader on F1 or R during the first run; %1 is the stopwatch&apos;s time so far</extracomment>
+        <translation>A run is under way: the stopwatch reads %1 seconds. No run has ended yet.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Wooden ruler, 170 cm</source>
-        <extracomment>The ruler&apos;s name for a screen reader</extracomment>
-        <translation>Wooden ruler, 170 cm</translation>
+        <location line="+36"/>
+        <source>The lab sheet is missing: the program looks for it on this computer at %1</source>
+        <extracomment>Shown in the warning box when Help finds no lab sheet on this computer; %1 is the file&apos;s path where the program looked</extracomment>
+        <translation>The lab sheet is missing: the program looks for it on this computer at %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+300"/>
+        <source>50&#xa0;g load, on the shelf: %n left there</source>
+        <extracomment>A load&apos;s name for a screen reader, on the shelf; %n is the number of loads on the shelf, this one too</extracomment>
+        <translation>
+            <numerusform>50&#xa0;g load, on the shelf: %n left there</numerusform>
+            <numerusform>50&#xa0;g load, on the shelf: %n left there</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Drag it beside the loads to read how far they fall; Press, Space or Enter puts it there, left of the loads and as high as it goes</source>
+        <location line="+409"/>
+        <source>Cylinder location: %1&#xa0;cm</source>
+        <extracomment>The slider&apos;s name for a screen reader, at every move too; %1 is the cylinders&apos; distance from the axle in centimetres, to a hundredth</extracomment>
+        <translation>Cylinder location: %1&#xa0;cm</translation>
+    </message>
+    <message>
+        <location line="+306"/>
+        <source>Drag it beside the loads to read how far they fall; a click, Space or Enter puts it there, left of the loads and as high as it goes</source>
         <extracomment>The ruler&apos;s description for a screen reader</extracomment>
-        <translation>Drag it beside the loads to read how far they fall; Press, Space or Enter puts it there, left of the loads and as high as it goes</translation>
+        <translation>Drag it beside the loads to read how far they fall; a click, Space or Enter puts it there, left of the loads and as high as it goes</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+27"/>
         <source>Wooden Ruler (170cm)</source>
         <extracomment>Printed along the ruler, bottom to top</extracomment>
         <translation>Wooden Ruler (170cm)</translation>
     </message>
     <message>
-        <location line="+111"/>
-        <source>Hook: the loads have fallen %1 cm. Not a measurement: press Reset.</source>
-        <extracomment>The hook&apos;s name for a screen reader, after a run that gives no measurement</extracomment>
-        <translation>Hook: the loads have fallen %1 cm. Not a measurement: press Reset.</translation>
+        <location line="+123"/>
+        <source>Hook: no load hangs on it. Not a measurement: press Reset.</source>
+        <extracomment>The hook&apos;s name for a screen reader with no load on it, after a run that gives no measurement</extracomment>
+        <translation>Hook: no load hangs on it. Not a measurement: press Reset.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Hook: the loads have fallen %1 cm</source>
-        <extracomment>The hook&apos;s name for a screen reader</extracomment>
-        <translation>Hook: the loads have fallen %1 cm</translation>
+        <source>Hook: no load hangs on it</source>
+        <extracomment>The hook&apos;s name for a screen reader with no load on it</extracomment>
+        <translation>Hook: no load hangs on it</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Hook: the loads have fallen %1&#xa0;cm. Not a measurement: press Reset.</source>
+        <extracomment>The hook&apos;s name for a screen reader, after a run that gives no measurement; %n is the number of loads on it</extracomment>
+        <translation>
+            <numerusform>Hook: the load has fallen %1&#xa0;cm. Not a measurement: press Reset.</numerusform>
+            <numerusform>Hook: the loads have fallen %1&#xa0;cm. Not a measurement: press Reset.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Hook: the loads have fallen %1&#xa0;cm</source>
+        <extracomment>The hook&apos;s name for a screen reader; %n is the number of loads on it</extracomment>
+        <translation>
+            <numerusform>Hook: the load has fallen %1&#xa0;cm</numerusform>
+            <numerusform>Hook: the loads have fallen %1&#xa0;cm</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+143"/>
         <source>About</source>
         <extracomment>The About window&apos;s title</extracomment>
         <translation>About</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+57"/>
         <source>The pendulum apparatus</source>
         <extracomment>The About window&apos;s picture, for a screen reader</extracomment>
         <translation>The pendulum apparatus</translation>

@@ -4,7 +4,7 @@
 <context>
     <name>mainc</name>
     <message>
-        <location filename="../../qml/mainc.qml" line="+236"/>
+        <location filename="../../qml/mainc.qml" line="+257"/>
         <source>Stop </source>
         <extracomment>The Start button&apos;s caption while the clock runs (keep the trailing space)</extracomment>
         <translation>Detener </translation>
@@ -13,13 +13,13 @@
         <location line="+3"/>
         <source>Resume </source>
         <extracomment>The Start button&apos;s caption while a run is paused (keep the trailing space)</extracomment>
-        <translation>Reanudar </translation>
+        <translation>Seguir </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Resume</source>
         <extracomment>The Start button&apos;s caption after Reset</extracomment>
-        <translation>Reanudar</translation>
+        <translation>Seguir</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -28,106 +28,107 @@
         <translation>Iniciar</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+36"/>
         <source>Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start.</source>
         <extracomment>Told by a screen reader after Reset</extracomment>
-        <translation>Listo para la siguiente medición: el cronómetro marca %1 segundos, la cruz y las pesas han vuelto al inicio.</translation>
+        <translation>Listo para la siguiente medición: el cronómetro marca %1 segundos, la cruz y las pesas han vuelto al inicio.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start. The ruler reads %2 cm at the upper load.</source>
+        <source>Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start. The ruler reads %2&#xa0;cm at the upper load.</source>
         <extracomment>Told by a screen reader after Reset, with the ruler beside the loads; %2 is its mark in centimetres</extracomment>
-        <translation>Listo para la siguiente medición: el cronómetro marca %1 segundos, la cruz y las pesas han vuelto al inicio. La regla marca %2 cm en la pesa superior.</translation>
+        <translation>Listo para la siguiente medición: el cronómetro marca %1 segundos, la cruz y las pesas han vuelto al inicio. La regla marca %2 centímetros en la pesa superior.</translation>
     </message>
-    <message>
-        <location line="+24"/>
-        <source>Stopped at %1 seconds; the loads have fallen %2 cm.</source>
-        <extracomment>Told by a screen reader, and named in the stopwatch and the hook, when a run ends</extracomment>
-        <translation>Detenido a los %1 segundos; las pesas han bajado %2 cm.</translation>
+    <message numerus="yes">
+        <location line="+36"/>
+        <source>Stopped at %1 seconds; the loads have fallen %2&#xa0;cm.</source>
+        <extracomment>Told by a screen reader, and named in the stopwatch and the hook, when a run ends; %n is the number of loads on the hook</extracomment>
+        <translation>
+            <numerusform>Detenido a los %1&#xa0;segundos; la pesa ha bajado %2&#xa0;centímetros.</numerusform>
+            <numerusform>Detenido a los %1&#xa0;segundos; las pesas han bajado %2&#xa0;centímetros.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
-        <source>Stopped at %1 seconds; the loads have fallen %2 cm. The ruler reads %3 cm at the upper load.</source>
-        <extracomment>Told by a screen reader when a run ends with the ruler beside the loads; %3 is its mark in centimetres</extracomment>
-        <translation>Detenido a los %1 segundos; las pesas han bajado %2 cm. La regla marca %3 cm en la pesa superior.</translation>
+        <source>Stopped at %1 seconds; the loads have fallen %2&#xa0;cm. The ruler reads %3&#xa0;cm at the upper load.</source>
+        <extracomment>Told by a screen reader when a run ends with the ruler beside the loads; %3 is its mark in centimetres, %n the number of loads on the hook</extracomment>
+        <translation>
+            <numerusform>Detenido a los %1&#xa0;segundos; la pesa ha bajado %2&#xa0;centímetros. La regla marca %3&#xa0;centímetros en la pesa.</numerusform>
+            <numerusform>Detenido a los %1&#xa0;segundos; las pesas han bajado %2&#xa0;centímetros. La regla marca %3&#xa0;centímetros en la pesa superior.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-46"/>
+        <location line="+31"/>
         <source>%1 %2</source>
         <extracomment>A run&apos;s result, then why the run gives no measurement</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+23"/>
         <source>This run did not start from rest: the cylinders moved without Reset. Press Reset before the next measurement.</source>
         <extracomment>Shown in the warning box, and told, after a run that did not start from rest</extracomment>
-        <translation>Esta medición no partió del reposo: los cilindros se movieron sin reiniciar. Pulse Reiniciar antes de la siguiente medición.</translation>
+        <translation>Esta medición no partió del reposo: los cilindros se movieron sin reiniciar. Pulsa Reiniciar antes de la siguiente medición.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>The hanging load changed during this run. Press Reset before the next measurement.</source>
+        <source>The mass of the hanging loads changed during this run. Press Reset before the next measurement.</source>
         <extracomment>Shown in the warning box, and told, after a run whose hanging mass changed</extracomment>
-        <translation>La masa colgada cambió durante esta medición. Pulse Reiniciar antes de la siguiente medición.</translation>
+        <translation>La masa de las pesas colgadas cambió durante esta medición. Pulsa Reiniciar antes de la siguiente medición.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+17"/>
         <source>No run has ended yet.</source>
         <extracomment>Told by a screen reader on F1 or R before any run has ended</extracomment>
         <translation>Todavía no ha terminado ninguna medición.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+36"/>
         <source>The web browser could not open the lab sheet. It is on this computer at %1</source>
         <extracomment>Shown in the warning box when Help could not start the browser; %1 is a file&apos;s path</extracomment>
-        <translation>El navegador no pudo abrir la guía de la práctica. Está en este ordenador en %1</translation>
+        <translation>El navegador no pudo abrir el guion de la práctica. Está en este ordenador en %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>The web browser could not open the lab sheet at %1</source>
         <extracomment>Shown in the warning box when Help could not start the browser; %1 is a web address</extracomment>
-        <translation>El navegador no pudo abrir la guía de la práctica en %1</translation>
+        <translation>El navegador no pudo abrir el guion de la práctica en %1</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+101"/>
         <source>Drenvik Pendulum</source>
         <extracomment>The main window&apos;s title: the program&apos;s name</extracomment>
         <translation>Drenvik Pendulum</translation>
     </message>
     <message>
-        <location line="+191"/>
-        <source>50 g load, held</source>
+        <location line="+185"/>
+        <source>50&#xa0;g load, held</source>
         <extracomment>A load&apos;s name for a screen reader, while it is dragged</extracomment>
-        <translation>Pesa de 50 g, en la mano</translation>
+        <translation>Pesa de 50 gramos, en la mano</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
-        <source>50 g load, hanging, %Ln from the hook</source>
+        <source>50&#xa0;g load, hanging, %n from the hook</source>
         <extracomment>A load&apos;s name for a screen reader; %n is its place counted from the hook, 1 the highest</extracomment>
         <translation>
-            <numerusform>Pesa de 50 g, colgada, %Lnª desde el gancho</numerusform>
-            <numerusform>Pesa de 50 g, colgada, %Lnª desde el gancho</numerusform>
+            <numerusform>Pesa de 50 gramos, colgada, %n.ª desde el gancho</numerusform>
+            <numerusform>Pesa de 50 gramos, colgada, %n.ª desde el gancho</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>50 g load, left by the thread, counted as hanging</source>
+        <source>50&#xa0;g load, left by the thread, counted as hanging</source>
         <extracomment>A load&apos;s name for a screen reader, left in the hanging area off the thread</extracomment>
-        <translation>Pesa de 50 g, fuera del hilo, contada como colgada</translation>
+        <translation>Pesa de 50 gramos, fuera del hilo, contada como colgada</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>50 g load, on the shelf</source>
-        <extracomment>A load&apos;s name for a screen reader, on the shelf</extracomment>
-        <translation>Pesa de 50 g, en el estante</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Space or Enter hangs a load from the shelf on the thread, below the loads already there, and takes the lowest load on the thread back to the shelf</source>
         <extracomment>A load&apos;s description for a screen reader</extracomment>
         <translation>Espacio o Intro cuelga una pesa del estante en el hilo, debajo de las que ya cuelgan, y devuelve al estante la pesa más baja del hilo</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+139"/>
         <source>Drenvik Pendulum experiment</source>
         <extracomment>The scene&apos;s name for a screen reader</extracomment>
         <translation>Experimento Drenvik Pendulum</translation>
@@ -136,7 +137,7 @@
         <location line="+2"/>
         <source>Tab goes to the loads, the ruler, the buttons and the slider. F1 says the last run&apos;s result again.</source>
         <extracomment>The scene&apos;s description for a screen reader</extracomment>
-        <translation>Tab va a las pesas, la regla, los botones y el deslizador. F1 repite el resultado de la última medición.</translation>
+        <translation>Tab va a las pesas, la regla, los botones y el control deslizante. F1 repite el resultado de la última medición.</translation>
     </message>
     <message>
         <location line="+82"/>
@@ -190,13 +191,13 @@
         <location line="+2"/>
         <source>Opens the pendulum&apos;s parameters and the experiment form in the web browser</source>
         <extracomment>The Help button&apos;s description for a screen reader</extracomment>
-        <translation>Abre en el navegador los datos del péndulo y la hoja de la práctica</translation>
+        <translation>Abre en el navegador los parámetros del péndulo y la hoja de datos</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Help &gt;&gt;</source>
         <extracomment>The Help button&apos;s caption</extracomment>
-        <translation>Ayuda &gt;&gt;</translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -208,13 +209,13 @@
         <location line="+28"/>
         <source>Stopwatch: %1 seconds. Not a measurement: press Reset.</source>
         <extracomment>The stopwatch&apos;s name for a screen reader, after a run that gives no measurement</extracomment>
-        <translation>Cronómetro: %1 segundos. No es una medición: pulse Reiniciar.</translation>
+        <translation>Cronómetro: %1 segundos. No es una medición: pulsa Reiniciar.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stopwatch: %1 seconds</source>
         <extracomment>The stopwatch&apos;s name for a screen reader</extracomment>
-        <translation>Cronómetro: %1 segundos</translation>
+        <translation>Cronómetro: %1 segundos</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -223,40 +224,34 @@
         <translation>Posición de los cilindros:</translation>
     </message>
     <message>
-        <location line="+52"/>
-        <source>Cylinder location in centimetres</source>
-        <extracomment>The slider&apos;s name for a screen reader</extracomment>
-        <translation>Posición de los cilindros en centímetros</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Distance of the cylinders from the axle. The arrow keys move them by 1 cm, Page Up and Page Down by 5 cm, Home and End to the ends</source>
+        <location line="+49"/>
+        <source>Distance of the cylinders from the axle. The arrow keys move them by 1&#xa0;cm, Page Up and Page Down by 5&#xa0;cm, Home and End to the ends</source>
         <extracomment>The slider&apos;s description for a screen reader</extracomment>
-        <translation>Distancia de los cilindros al eje. Las flechas los mueven 1 cm, Re Pág y Av Pág 5 cm, Inicio y Fin hasta los extremos</translation>
+        <translation>Distancia de los cilindros al eje. Las flechas los mueven 1 centímetro, Re Pág y Av Pág 5 centímetros, Inicio y Fin hasta los extremos</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Run stopped: the cylinders moved. Press Reset before the next measurement.</source>
         <extracomment>Told by a screen reader when a cylinder move stops a run</extracomment>
-        <translation>Medición detenida: los cilindros se movieron. Pulse Reiniciar antes de la siguiente medición.</translation>
+        <translation>Medición detenida: los cilindros se movieron. Pulsa Reiniciar antes de la siguiente medición.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1cm</source>
         <extracomment>The cylinders&apos; distance from the axle beside the slider, as &quot;16.67cm&quot;</extracomment>
-        <translation>%1 cm</translation>
+        <translation>%1&#xa0;cm</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+36"/>
         <source>Instuctions:</source>
         <extracomment>The heading of the instructions box</extracomment>
         <translation>Instrucciones:</translation>
     </message>
     <message>
         <location line="+16"/>
-        <source>From the keyboard: Tab goes through the loads, the ruler, the buttons and the slider, Shift+Tab back. Space or Enter hangs a load from the shelf on the thread or takes the lowest one off, puts the ruler beside the thread, or presses a button. On the slider the arrow keys move the cylinders by 1 cm, Page Up and Page Down by 5 cm, Home and End to the ends.</source>
+        <source>From the keyboard: Tab goes through the loads, the ruler, the buttons and the slider, Shift+Tab back. Space or Enter hangs a load from the shelf on the thread or takes the lowest one off, puts the ruler beside the thread, or presses a button. On the slider the arrow keys move the cylinders by 1&#xa0;cm, Page Up and Page Down by 5&#xa0;cm, Home and End to the ends.</source>
         <extracomment>The instructions&apos; description for a screen reader</extracomment>
-        <translation>Con el teclado: Tab recorre las pesas, la regla, los botones y el deslizador, Mayús+Tab hacia atrás. Espacio o Intro cuelga una pesa del estante en el hilo o quita la más baja, coloca la regla junto al hilo o pulsa un botón. En el deslizador las flechas mueven los cilindros 1 cm, Re Pág y Av Pág 5 cm, Inicio y Fin hasta los extremos.</translation>
+        <translation>Con el teclado: Tab recorre las pesas, la regla, los botones y el control deslizante, Mayús+Tab hacia atrás. Espacio o Intro cuelga una pesa del estante en el hilo o quita la más baja, coloca la regla junto al hilo o pulsa un botón. En el control deslizante las flechas mueven los cilindros 1 centímetro, Re Pág y Av Pág 5 centímetros, Inicio y Fin hasta los extremos.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -274,19 +269,19 @@
 
 7. Push the Help&gt;&gt; button for the pendulum&apos;s parameters and experiment form.</source>
         <extracomment>The instructions box: seven steps, each after an empty line</extracomment>
-        <translation>1. Arrastre pesas de 50 g hasta el gancho del extremo inferior del hilo. 
+        <translation>1. Arrastra pesas de 50 g hasta el gancho del extremo inferior del hilo. 
 
-2. Arrastre la regla de madera al lugar adecuado.
+2. Arrastra la regla de madera al lugar adecuado.
 
-3. Ajuste el momento de inercia del péndulo cambiando la posición de los cilindros
+3. Ajusta el momento de inercia del péndulo cambiando la posición de los cilindros
 
-4. Pulse Iniciar o Reanudar y espere...
+4. Pulsa Iniciar o Seguir y espera…
 
-5. Pulse Detener cuando la pesa llegue a la posición deseada.
+5. Pulsa Detener cuando la pesa llegue a la posición deseada.
 
-6. Pulse Reiniciar para el siguiente experimento. Repita desde el paso 1.
+6. Pulsa Reiniciar para el siguiente experimento. Repite desde el paso 1.
 
-7. Pulse Ayuda &gt;&gt; para ver los datos del péndulo y la hoja de la práctica.</translation>
+7. Pulsa Ayuda para ver los parámetros del péndulo y la hoja de datos.</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -301,7 +296,7 @@
         <translation>Acerca del programa</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <source>Rotating cross</source>
         <extracomment>The cross&apos;s name for a screen reader</extracomment>
         <translation>Cruz giratoria</translation>
@@ -313,55 +308,118 @@
         <translation>Un clic al alcance de las varillas mueve los cilindros a esa distancia del eje</translation>
     </message>
     <message>
-        <location line="+115"/>
-        <source>Wooden ruler, 170 cm, beside the loads, %1 cm at the upper load</source>
+        <location line="+103"/>
+        <source>Wooden ruler, 170&#xa0;cm, beside the loads, %1&#xa0;cm at the upper load</source>
         <extracomment>The ruler&apos;s name for a screen reader; %1 is its mark at the upper load, in centimetres</extracomment>
-        <translation>Regla de madera, 170 cm, junto a las pesas, %1 cm en la pesa superior</translation>
+        <translation>Regla de madera, 170 centímetros, junto a las pesas, %1 centímetros en la pesa superior</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wooden ruler, 170&#xa0;cm, beside the loads</source>
+        <extracomment>The ruler&apos;s name for a screen reader</extracomment>
+        <translation>Regla de madera, 170 centímetros, junto a las pesas</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Wooden ruler, 170&#xa0;cm</source>
+        <extracomment>The ruler&apos;s name for a screen reader</extracomment>
+        <translation>Regla de madera, 170 centímetros</translation>
+    </message>
+    <message>
+        <location line="-1076"/>
+        <source>That run gave no measurement.</source>
+        <extracomment>Told by a screen reader on F1 or R after Reset, after the result of a run that gave no measurement</extracomment>
+        <translation>Esa medición no fue válida.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Stopped at %1 seconds; no load hangs on the hook.</source>
+        <extracomment>Told by a screen reader when a run ends with no load on the hook</extracomment>
+        <translation>Detenido a los %1&#xa0;segundos; no cuelga ninguna pesa del gancho.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>A run is under way: the stopwatch reads %1 seconds. The last result: %2</source>
+        <extracomment>Told by a screen reader on F1 or R during a run; %1 is the stopwatch&apos;s time so far, %2 the result of the last run that stopped</extracomment>
+        <translation>Hay una medición en marcha: el cronómetro marca %1&#xa0;segundos. El último resultado: %2</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Wooden ruler, 170 cm, beside the loads</source>
-        <extracomment>The ruler&apos;s name for a screen reader</extracomment>
-        <translation>Regla de madera, 170 cm, junto a las pesas</translation>
+        <source>A run is under way: the stopwatch reads %1 seconds. No run has ended yet.</source>
+        <extracomment>Told by a screen reader on F1 or R during the first run; %1 is the stopwatch&apos;s time so far</extracomment>
+        <translation>Hay una medición en marcha: el cronómetro marca %1&#xa0;segundos. Todavía no ha terminado ninguna medición.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Wooden ruler, 170 cm</source>
-        <extracomment>The ruler&apos;s name for a screen reader</extracomment>
-        <translation>Regla de madera, 170 cm</translation>
+        <location line="+36"/>
+        <source>The lab sheet is missing: the program looks for it on this computer at %1</source>
+        <extracomment>Shown in the warning box when Help finds no lab sheet on this computer; %1 is the file&apos;s path where the program looked</extracomment>
+        <translation>Falta el guion de la práctica: el programa lo busca en este ordenador en %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+300"/>
+        <source>50&#xa0;g load, on the shelf: %n left there</source>
+        <extracomment>A load&apos;s name for a screen reader, on the shelf; %n is the number of loads on the shelf, this one too</extracomment>
+        <translation>
+            <numerusform>Pesa de 50&#xa0;gramos, en el estante: queda %n allí</numerusform>
+            <numerusform>Pesa de 50&#xa0;gramos, en el estante: quedan %n allí</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Drag it beside the loads to read how far they fall; Press, Space or Enter puts it there, left of the loads and as high as it goes</source>
+        <location line="+409"/>
+        <source>Cylinder location: %1&#xa0;cm</source>
+        <extracomment>The slider&apos;s name for a screen reader, at every move too; %1 is the cylinders&apos; distance from the axle in centimetres, to a hundredth</extracomment>
+        <translation>Posición de los cilindros: %1&#xa0;centímetros</translation>
+    </message>
+    <message>
+        <location line="+306"/>
+        <source>Drag it beside the loads to read how far they fall; a click, Space or Enter puts it there, left of the loads and as high as it goes</source>
         <extracomment>The ruler&apos;s description for a screen reader</extracomment>
-        <translation>Arrástrela junto a las pesas para leer cuánto bajan; Pulsar, Espacio o Intro la coloca allí, a la izquierda de las pesas y tan alta como sea posible</translation>
+        <translation>Arrástrala junto a las pesas para leer cuánto bajan; un clic, Espacio o Intro la coloca allí, a la izquierda de las pesas y tan alta como sea posible</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+27"/>
         <source>Wooden Ruler (170cm)</source>
         <extracomment>Printed along the ruler, bottom to top</extracomment>
-        <translation>Regla de madera (170 cm)</translation>
+        <translation>Regla de madera (170&#xa0;cm)</translation>
     </message>
     <message>
-        <location line="+111"/>
-        <source>Hook: the loads have fallen %1 cm. Not a measurement: press Reset.</source>
-        <extracomment>The hook&apos;s name for a screen reader, after a run that gives no measurement</extracomment>
-        <translation>Gancho: las pesas han bajado %1 cm. No es una medición: pulse Reiniciar.</translation>
+        <location line="+123"/>
+        <source>Hook: no load hangs on it. Not a measurement: press Reset.</source>
+        <extracomment>The hook&apos;s name for a screen reader with no load on it, after a run that gives no measurement</extracomment>
+        <translation>Gancho: no cuelga ninguna pesa de él. No es una medición: pulsa Reiniciar.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Hook: the loads have fallen %1 cm</source>
-        <extracomment>The hook&apos;s name for a screen reader</extracomment>
-        <translation>Gancho: las pesas han bajado %1 cm</translation>
+        <source>Hook: no load hangs on it</source>
+        <extracomment>The hook&apos;s name for a screen reader with no load on it</extracomment>
+        <translation>Gancho: no cuelga ninguna pesa de él</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Hook: the loads have fallen %1&#xa0;cm. Not a measurement: press Reset.</source>
+        <extracomment>The hook&apos;s name for a screen reader, after a run that gives no measurement; %n is the number of loads on it</extracomment>
+        <translation>
+            <numerusform>Gancho: la pesa ha bajado %1&#xa0;centímetros. No es una medición: pulsa Reiniciar.</numerusform>
+            <numerusform>Gancho: las pesas han bajado %1&#xa0;centímetros. No es una medición: pulsa Reiniciar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Hook: the loads have fallen %1&#xa0;cm</source>
+        <extracomment>The hook&apos;s name for a screen reader; %n is the number of loads on it</extracomment>
+        <translation>
+            <numerusform>Gancho: la pesa ha bajado %1&#xa0;centímetros</numerusform>
+            <numerusform>Gancho: las pesas han bajado %1&#xa0;centímetros</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+143"/>
         <source>About</source>
         <extracomment>The About window&apos;s title</extracomment>
         <translation>Acerca de</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+57"/>
         <source>The pendulum apparatus</source>
         <extracomment>The About window&apos;s picture, for a screen reader</extracomment>
         <translation>El aparato del péndulo</translation>

@@ -4,7 +4,7 @@
 <context>
     <name>mainc</name>
     <message>
-        <location filename="../../qml/mainc.qml" line="+236"/>
+        <location filename="../../qml/mainc.qml" line="+257"/>
         <source>Stop </source>
         <extracomment>The Start button&apos;s caption while the clock runs (keep the trailing space)</extracomment>
         <translation>Arrêter </translation>
@@ -13,13 +13,13 @@
         <location line="+3"/>
         <source>Resume </source>
         <extracomment>The Start button&apos;s caption while a run is paused (keep the trailing space)</extracomment>
-        <translation>Reprendre </translation>
+        <translation>Repartir </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Resume</source>
         <extracomment>The Start button&apos;s caption after Reset</extracomment>
-        <translation>Reprendre</translation>
+        <translation>Repartir</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -28,106 +28,107 @@
         <translation>Démarrer</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+36"/>
         <source>Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start.</source>
         <extracomment>Told by a screen reader after Reset</extracomment>
-        <translation>Prêt pour la mesure suivante : le chronomètre indique %1 secondes, la croix et les masses sont revenues au départ.</translation>
+        <translation>Prêt pour la mesure suivante : le chronomètre indique %1 secondes, la croix et les masses sont revenues au départ.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start. The ruler reads %2 cm at the upper load.</source>
+        <source>Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start. The ruler reads %2&#xa0;cm at the upper load.</source>
         <extracomment>Told by a screen reader after Reset, with the ruler beside the loads; %2 is its mark in centimetres</extracomment>
-        <translation>Prêt pour la mesure suivante : le chronomètre indique %1 secondes, la croix et les masses sont revenues au départ. La règle indique %2 cm à la masse du haut.</translation>
+        <translation>Prêt pour la mesure suivante : le chronomètre indique %1 secondes, la croix et les masses sont revenues au départ. La règle indique %2 centimètres à la masse du haut.</translation>
     </message>
-    <message>
-        <location line="+24"/>
-        <source>Stopped at %1 seconds; the loads have fallen %2 cm.</source>
-        <extracomment>Told by a screen reader, and named in the stopwatch and the hook, when a run ends</extracomment>
-        <translation>Arrêté à %1 secondes ; les masses sont descendues de %2 cm.</translation>
+    <message numerus="yes">
+        <location line="+36"/>
+        <source>Stopped at %1 seconds; the loads have fallen %2&#xa0;cm.</source>
+        <extracomment>Told by a screen reader, and named in the stopwatch and the hook, when a run ends; %n is the number of loads on the hook</extracomment>
+        <translation>
+            <numerusform>Arrêté à %1&#xa0;secondes ; la masse est descendue de %2&#xa0;centimètres.</numerusform>
+            <numerusform>Arrêté à %1&#xa0;secondes ; les masses sont descendues de %2&#xa0;centimètres.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
-        <source>Stopped at %1 seconds; the loads have fallen %2 cm. The ruler reads %3 cm at the upper load.</source>
-        <extracomment>Told by a screen reader when a run ends with the ruler beside the loads; %3 is its mark in centimetres</extracomment>
-        <translation>Arrêté à %1 secondes ; les masses sont descendues de %2 cm. La règle indique %3 cm à la masse du haut.</translation>
+        <source>Stopped at %1 seconds; the loads have fallen %2&#xa0;cm. The ruler reads %3&#xa0;cm at the upper load.</source>
+        <extracomment>Told by a screen reader when a run ends with the ruler beside the loads; %3 is its mark in centimetres, %n the number of loads on the hook</extracomment>
+        <translation>
+            <numerusform>Arrêté à %1&#xa0;secondes ; la masse est descendue de %2&#xa0;centimètres. La règle indique %3&#xa0;centimètres à la masse.</numerusform>
+            <numerusform>Arrêté à %1&#xa0;secondes ; les masses sont descendues de %2&#xa0;centimètres. La règle indique %3&#xa0;centimètres à la masse du haut.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-46"/>
+        <location line="+31"/>
         <source>%1 %2</source>
         <extracomment>A run&apos;s result, then why the run gives no measurement</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+23"/>
         <source>This run did not start from rest: the cylinders moved without Reset. Press Reset before the next measurement.</source>
         <extracomment>Shown in the warning box, and told, after a run that did not start from rest</extracomment>
-        <translation>Cette mesure n’est pas partie du repos : les cylindres ont bougé sans réinitialisation. Appuyez sur Réinitialiser avant la mesure suivante.</translation>
+        <translation>Cette mesure n’est pas partie du repos&#x202f;: les cylindres ont bougé sans remise à zéro. Appuyez sur RAZ avant la mesure suivante.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>The hanging load changed during this run. Press Reset before the next measurement.</source>
+        <source>The mass of the hanging loads changed during this run. Press Reset before the next measurement.</source>
         <extracomment>Shown in the warning box, and told, after a run whose hanging mass changed</extracomment>
-        <translation>La masse suspendue a changé pendant cette mesure. Appuyez sur Réinitialiser avant la mesure suivante.</translation>
+        <translation>La masse totale suspendue a changé pendant cette mesure. Appuyez sur RAZ avant la mesure suivante.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+17"/>
         <source>No run has ended yet.</source>
         <extracomment>Told by a screen reader on F1 or R before any run has ended</extracomment>
         <translation>Aucune mesure n’est encore terminée.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+36"/>
         <source>The web browser could not open the lab sheet. It is on this computer at %1</source>
         <extracomment>Shown in the warning box when Help could not start the browser; %1 is a file&apos;s path</extracomment>
-        <translation>Le navigateur n’a pas pu ouvrir la fiche de TP. Elle se trouve sur cet ordinateur : %1</translation>
+        <translation>Le navigateur n’a pas pu ouvrir la fiche de TP. Elle se trouve sur cet ordinateur&#x202f;: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>The web browser could not open the lab sheet at %1</source>
         <extracomment>Shown in the warning box when Help could not start the browser; %1 is a web address</extracomment>
         <translation>Le navigateur n’a pas pu ouvrir la fiche de TP à l’adresse %1</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+101"/>
         <source>Drenvik Pendulum</source>
         <extracomment>The main window&apos;s title: the program&apos;s name</extracomment>
         <translation>Drenvik Pendulum</translation>
     </message>
     <message>
-        <location line="+191"/>
-        <source>50 g load, held</source>
+        <location line="+185"/>
+        <source>50&#xa0;g load, held</source>
         <extracomment>A load&apos;s name for a screen reader, while it is dragged</extracomment>
-        <translation>Masse de 50 g, tenue en main</translation>
+        <translation>Masse de 50 grammes, tenue en main</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
-        <source>50 g load, hanging, %Ln from the hook</source>
+        <source>50&#xa0;g load, hanging, %n from the hook</source>
         <extracomment>A load&apos;s name for a screen reader; %n is its place counted from the hook, 1 the highest</extracomment>
         <translation>
-            <numerusform>Masse de 50 g, suspendue, rang %Ln à partir du crochet</numerusform>
-            <numerusform>Masse de 50 g, suspendue, rang %Ln à partir du crochet</numerusform>
+            <numerusform>Masse de 50 grammes, suspendue, rang %n à partir du crochet</numerusform>
+            <numerusform>Masse de 50 grammes, suspendue, rang %n à partir du crochet</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>50 g load, left by the thread, counted as hanging</source>
+        <source>50&#xa0;g load, left by the thread, counted as hanging</source>
         <extracomment>A load&apos;s name for a screen reader, left in the hanging area off the thread</extracomment>
-        <translation>Masse de 50 g, détachée du fil, comptée comme suspendue</translation>
+        <translation>Masse de 50 grammes, détachée du fil, comptée comme suspendue</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>50 g load, on the shelf</source>
-        <extracomment>A load&apos;s name for a screen reader, on the shelf</extracomment>
-        <translation>Masse de 50 g, sur l’étagère</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Space or Enter hangs a load from the shelf on the thread, below the loads already there, and takes the lowest load on the thread back to the shelf</source>
         <extracomment>A load&apos;s description for a screen reader</extracomment>
         <translation>Espace ou Entrée accroche une masse de l’étagère au fil, sous celles déjà suspendues, et remet la plus basse du fil sur l’étagère</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+139"/>
         <source>Drenvik Pendulum experiment</source>
         <extracomment>The scene&apos;s name for a screen reader</extracomment>
         <translation>Expérience Drenvik Pendulum</translation>
@@ -148,13 +149,13 @@
         <location line="+18"/>
         <source>No load hangs on the hook: the stopwatch counts, but nothing will turn or fall.</source>
         <extracomment>Told by a screen reader when Start is pressed with nothing on the hook</extracomment>
-        <translation>Aucune masse n’est accrochée au crochet : le chronomètre tourne, mais rien ne tournera ni ne descendra.</translation>
+        <translation>Aucune masse n’est accrochée au crochet&#x202f;: le chronomètre compte, mais rien ne tournera ni ne descendra.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>%1 Reset</source>
         <extracomment>The Reset button&apos;s name for a screen reader when a run&apos;s end brings the keyboard there: the run&apos;s result, then the caption</extracomment>
-        <translation>%1 Réinitialiser</translation>
+        <translation>%1 RAZ</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -166,7 +167,7 @@
         <location line="+4"/>
         <source>Reset</source>
         <extracomment>The Reset button&apos;s caption</extracomment>
-        <translation>Réinitialiser</translation>
+        <translation>RAZ</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -190,7 +191,7 @@
         <location line="+2"/>
         <source>Opens the pendulum&apos;s parameters and the experiment form in the web browser</source>
         <extracomment>The Help button&apos;s description for a screen reader</extracomment>
-        <translation>Ouvre les caractéristiques du pendule et la fiche de mesures dans le navigateur</translation>
+        <translation>Ouvre les caractéristiques du pendule et la feuille de mesures dans le navigateur</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -202,61 +203,55 @@
         <location line="+12"/>
         <source>Timer (sec):</source>
         <extracomment>The label before the stopwatch</extracomment>
-        <translation>Temps (s) :</translation>
+        <translation>Temps (s)&#x202f;:</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Stopwatch: %1 seconds. Not a measurement: press Reset.</source>
         <extracomment>The stopwatch&apos;s name for a screen reader, after a run that gives no measurement</extracomment>
-        <translation>Chronomètre : %1 secondes. Pas une mesure : appuyez sur Réinitialiser.</translation>
+        <translation>Chronomètre&#x202f;: %1&#xa0;secondes. Ce n’est pas une mesure&#x202f;: appuyez sur RAZ.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stopwatch: %1 seconds</source>
         <extracomment>The stopwatch&apos;s name for a screen reader</extracomment>
-        <translation>Chronomètre : %1 secondes</translation>
+        <translation>Chronomètre&#x202f;: %1&#xa0;secondes</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Cylinder location:</source>
         <extracomment>The label before the slider that moves the cylinders</extracomment>
-        <translation>Position des cylindres :</translation>
+        <translation>Position des cylindres&#x202f;:</translation>
     </message>
     <message>
-        <location line="+52"/>
-        <source>Cylinder location in centimetres</source>
-        <extracomment>The slider&apos;s name for a screen reader</extracomment>
-        <translation>Position des cylindres en centimètres</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Distance of the cylinders from the axle. The arrow keys move them by 1 cm, Page Up and Page Down by 5 cm, Home and End to the ends</source>
+        <location line="+49"/>
+        <source>Distance of the cylinders from the axle. The arrow keys move them by 1&#xa0;cm, Page Up and Page Down by 5&#xa0;cm, Home and End to the ends</source>
         <extracomment>The slider&apos;s description for a screen reader</extracomment>
-        <translation>Distance des cylindres à l’axe. Les flèches les déplacent de 1 cm, Page précédente et Page suivante de 5 cm, Début et Fin jusqu’aux extrémités</translation>
+        <translation>Distance des cylindres à l’axe. Les flèches les déplacent de 1 centimètre, Page précédente et Page suivante de 5 centimètres, Début et Fin jusqu’aux extrémités</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Run stopped: the cylinders moved. Press Reset before the next measurement.</source>
         <extracomment>Told by a screen reader when a cylinder move stops a run</extracomment>
-        <translation>Mesure arrêtée : les cylindres ont bougé. Appuyez sur Réinitialiser avant la mesure suivante.</translation>
+        <translation>Mesure arrêtée&#x202f;: les cylindres ont bougé. Appuyez sur RAZ avant la mesure suivante.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1cm</source>
         <extracomment>The cylinders&apos; distance from the axle beside the slider, as &quot;16.67cm&quot;</extracomment>
-        <translation>%1 cm</translation>
+        <translation>%1&#xa0;cm</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+36"/>
         <source>Instuctions:</source>
         <extracomment>The heading of the instructions box</extracomment>
-        <translation>Consignes :</translation>
+        <translation>Consignes&#x202f;:</translation>
     </message>
     <message>
         <location line="+16"/>
-        <source>From the keyboard: Tab goes through the loads, the ruler, the buttons and the slider, Shift+Tab back. Space or Enter hangs a load from the shelf on the thread or takes the lowest one off, puts the ruler beside the thread, or presses a button. On the slider the arrow keys move the cylinders by 1 cm, Page Up and Page Down by 5 cm, Home and End to the ends.</source>
+        <source>From the keyboard: Tab goes through the loads, the ruler, the buttons and the slider, Shift+Tab back. Space or Enter hangs a load from the shelf on the thread or takes the lowest one off, puts the ruler beside the thread, or presses a button. On the slider the arrow keys move the cylinders by 1&#xa0;cm, Page Up and Page Down by 5&#xa0;cm, Home and End to the ends.</source>
         <extracomment>The instructions&apos; description for a screen reader</extracomment>
-        <translation>Au clavier : Tab parcourt les masses, la règle, les boutons et le curseur, Maj+Tab en arrière. Espace ou Entrée accroche une masse de l’étagère au fil ou retire la plus basse, place la règle à côté du fil ou appuie sur un bouton. Sur le curseur, les flèches déplacent les cylindres de 1 cm, Page précédente et Page suivante de 5 cm, Début et Fin jusqu’aux extrémités.</translation>
+        <translation>Au clavier : Tab parcourt les masses, la règle, les boutons et le curseur, Maj+Tab en arrière. Espace ou Entrée accroche une masse de l’étagère au fil ou retire la plus basse, place la règle à côté du fil ou appuie sur un bouton. Sur le curseur, les flèches déplacent les cylindres de 1 centimètre, Page précédente et Page suivante de 5 centimètres, Début et Fin jusqu’aux extrémités.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -274,19 +269,19 @@
 
 7. Push the Help&gt;&gt; button for the pendulum&apos;s parameters and experiment form.</source>
         <extracomment>The instructions box: seven steps, each after an empty line</extracomment>
-        <translation>1. Faites glisser des masses de 50 g jusqu’au crochet au bas du fil. 
+        <translation>1. Faites glisser des masses de 50 g jusqu’au crochet au bas du fil. 
 
 2. Faites glisser la règle en bois à l’endroit voulu.
 
 3. Réglez le moment d’inertie du pendule par la position des cylindres
 
-4. Appuyez sur Démarrer ou Reprendre et attendez...
+4. Appuyez sur Démarrer ou Repartir et attendez…
 
 5. Appuyez sur Arrêter quand la masse atteint la position voulue.
 
-6. Appuyez sur Réinitialiser avant l’expérience suivante. Reprenez à l’étape 1.
+6. Appuyez sur RAZ avant l’expérience suivante. Reprenez à l’étape 1.
 
-7. Appuyez sur Aide &gt;&gt; pour les caractéristiques du pendule et la fiche de mesures.</translation>
+7. Appuyez sur Aide &gt;&gt; pour les caractéristiques du pendule et la feuille de mesures.</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -301,7 +296,7 @@
         <translation>À propos du logiciel</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <source>Rotating cross</source>
         <extracomment>The cross&apos;s name for a screen reader</extracomment>
         <translation>Croix en rotation</translation>
@@ -313,55 +308,118 @@
         <translation>Un clic à portée des tiges déplace les cylindres à cette distance de l’axe</translation>
     </message>
     <message>
-        <location line="+115"/>
-        <source>Wooden ruler, 170 cm, beside the loads, %1 cm at the upper load</source>
+        <location line="+103"/>
+        <source>Wooden ruler, 170&#xa0;cm, beside the loads, %1&#xa0;cm at the upper load</source>
         <extracomment>The ruler&apos;s name for a screen reader; %1 is its mark at the upper load, in centimetres</extracomment>
-        <translation>Règle en bois, 170 cm, à côté des masses, %1 cm à la masse du haut</translation>
+        <translation>Règle en bois, 170 centimètres, à côté des masses, %1 centimètres à la masse du haut</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wooden ruler, 170&#xa0;cm, beside the loads</source>
+        <extracomment>The ruler&apos;s name for a screen reader</extracomment>
+        <translation>Règle en bois, 170 centimètres, à côté des masses</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Wooden ruler, 170&#xa0;cm</source>
+        <extracomment>The ruler&apos;s name for a screen reader</extracomment>
+        <translation>Règle en bois, 170 centimètres</translation>
+    </message>
+    <message>
+        <location line="-1076"/>
+        <source>That run gave no measurement.</source>
+        <extracomment>Told by a screen reader on F1 or R after Reset, after the result of a run that gave no measurement</extracomment>
+        <translation>Cette mesure n’était pas valable.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Stopped at %1 seconds; no load hangs on the hook.</source>
+        <extracomment>Told by a screen reader when a run ends with no load on the hook</extracomment>
+        <translation>Arrêté à %1&#xa0;secondes ; aucune masse n’est accrochée au crochet.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>A run is under way: the stopwatch reads %1 seconds. The last result: %2</source>
+        <extracomment>Told by a screen reader on F1 or R during a run; %1 is the stopwatch&apos;s time so far, %2 the result of the last run that stopped</extracomment>
+        <translation>Une mesure est en cours : le chronomètre indique %1&#xa0;secondes. Le dernier résultat : %2</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Wooden ruler, 170 cm, beside the loads</source>
-        <extracomment>The ruler&apos;s name for a screen reader</extracomment>
-        <translation>Règle en bois, 170 cm, à côté des masses</translation>
+        <source>A run is under way: the stopwatch reads %1 seconds. No run has ended yet.</source>
+        <extracomment>Told by a screen reader on F1 or R during the first run; %1 is the stopwatch&apos;s time so far</extracomment>
+        <translation>Une mesure est en cours : le chronomètre indique %1&#xa0;secondes. Aucune mesure n’est encore terminée.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Wooden ruler, 170 cm</source>
-        <extracomment>The ruler&apos;s name for a screen reader</extracomment>
-        <translation>Règle en bois, 170 cm</translation>
+        <location line="+36"/>
+        <source>The lab sheet is missing: the program looks for it on this computer at %1</source>
+        <extracomment>Shown in the warning box when Help finds no lab sheet on this computer; %1 is the file&apos;s path where the program looked</extracomment>
+        <translation>La fiche de TP est introuvable : le programme la cherche sur cet ordinateur à l’emplacement %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+300"/>
+        <source>50&#xa0;g load, on the shelf: %n left there</source>
+        <extracomment>A load&apos;s name for a screen reader, on the shelf; %n is the number of loads on the shelf, this one too</extracomment>
+        <translation>
+            <numerusform>Masse de 50&#xa0;grammes, sur l’étagère : il en reste %n</numerusform>
+            <numerusform>Masse de 50&#xa0;grammes, sur l’étagère : il en reste %n</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Drag it beside the loads to read how far they fall; Press, Space or Enter puts it there, left of the loads and as high as it goes</source>
+        <location line="+409"/>
+        <source>Cylinder location: %1&#xa0;cm</source>
+        <extracomment>The slider&apos;s name for a screen reader, at every move too; %1 is the cylinders&apos; distance from the axle in centimetres, to a hundredth</extracomment>
+        <translation>Position des cylindres : %1&#xa0;centimètres</translation>
+    </message>
+    <message>
+        <location line="+306"/>
+        <source>Drag it beside the loads to read how far they fall; a click, Space or Enter puts it there, left of the loads and as high as it goes</source>
         <extracomment>The ruler&apos;s description for a screen reader</extracomment>
-        <translation>Faites-la glisser à côté des masses pour lire de combien elles descendent ; Appuyer, Espace ou Entrée l’y place, à gauche des masses et aussi haut que possible</translation>
+        <translation>Faites-la glisser à côté des masses pour lire de combien elles descendent ; un clic, Espace ou Entrée l’y place, à gauche des masses et aussi haut que possible</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+27"/>
         <source>Wooden Ruler (170cm)</source>
         <extracomment>Printed along the ruler, bottom to top</extracomment>
-        <translation>Règle en bois (170 cm)</translation>
+        <translation>Règle en bois (170&#xa0;cm)</translation>
     </message>
     <message>
-        <location line="+111"/>
-        <source>Hook: the loads have fallen %1 cm. Not a measurement: press Reset.</source>
-        <extracomment>The hook&apos;s name for a screen reader, after a run that gives no measurement</extracomment>
-        <translation>Crochet : les masses sont descendues de %1 cm. Pas une mesure : appuyez sur Réinitialiser.</translation>
+        <location line="+123"/>
+        <source>Hook: no load hangs on it. Not a measurement: press Reset.</source>
+        <extracomment>The hook&apos;s name for a screen reader with no load on it, after a run that gives no measurement</extracomment>
+        <translation>Crochet : aucune masse n’y est accrochée. Ce n’est pas une mesure : appuyez sur RAZ.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Hook: the loads have fallen %1 cm</source>
-        <extracomment>The hook&apos;s name for a screen reader</extracomment>
-        <translation>Crochet : les masses sont descendues de %1 cm</translation>
+        <source>Hook: no load hangs on it</source>
+        <extracomment>The hook&apos;s name for a screen reader with no load on it</extracomment>
+        <translation>Crochet : aucune masse n’y est accrochée</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Hook: the loads have fallen %1&#xa0;cm. Not a measurement: press Reset.</source>
+        <extracomment>The hook&apos;s name for a screen reader, after a run that gives no measurement; %n is the number of loads on it</extracomment>
+        <translation>
+            <numerusform>Crochet : la masse est descendue de %1&#xa0;centimètres. Ce n’est pas une mesure : appuyez sur RAZ.</numerusform>
+            <numerusform>Crochet : les masses sont descendues de %1&#xa0;centimètres. Ce n’est pas une mesure : appuyez sur RAZ.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Hook: the loads have fallen %1&#xa0;cm</source>
+        <extracomment>The hook&apos;s name for a screen reader; %n is the number of loads on it</extracomment>
+        <translation>
+            <numerusform>Crochet : la masse est descendue de %1&#xa0;centimètres</numerusform>
+            <numerusform>Crochet : les masses sont descendues de %1&#xa0;centimètres</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+143"/>
         <source>About</source>
         <extracomment>The About window&apos;s title</extracomment>
         <translation>À propos</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+57"/>
         <source>The pendulum apparatus</source>
         <extracomment>The About window&apos;s picture, for a screen reader</extracomment>
         <translation>Le dispositif du pendule</translation>

@@ -4,7 +4,7 @@
 <context>
     <name>mainc</name>
     <message>
-        <location filename="../../qml/mainc.qml" line="+236"/>
+        <location filename="../../qml/mainc.qml" line="+257"/>
         <source>Stop </source>
         <extracomment>The Start button&apos;s caption while the clock runs (keep the trailing space)</extracomment>
         <translation>Stop </translation>
@@ -28,107 +28,110 @@
         <translation>Start</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+36"/>
         <source>Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start.</source>
         <extracomment>Told by a screen reader after Reset</extracomment>
         <translation>Gotowe do następnego pomiaru: stoper wskazuje %1 sekundy, krzyżak i ciężarki wróciły do położenia początkowego.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start. The ruler reads %2 cm at the upper load.</source>
+        <source>Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start. The ruler reads %2&#xa0;cm at the upper load.</source>
         <extracomment>Told by a screen reader after Reset, with the ruler beside the loads; %2 is its mark in centimetres</extracomment>
-        <translation>Gotowe do następnego pomiaru: stoper wskazuje %1 sekundy, krzyżak i ciężarki wróciły do położenia początkowego. Linijka wskazuje %2 cm przy górnym ciężarku.</translation>
+        <translation>Gotowe do następnego pomiaru: stoper wskazuje %1 sekundy, krzyżak i ciężarki wróciły do położenia początkowego. Linijka wskazuje %2&#xa0;cm przy górnym ciężarku.</translation>
     </message>
-    <message>
-        <location line="+24"/>
-        <source>Stopped at %1 seconds; the loads have fallen %2 cm.</source>
-        <extracomment>Told by a screen reader, and named in the stopwatch and the hook, when a run ends</extracomment>
-        <translation>Zatrzymano po %1 sekundy; ciężarki opadły o %2 cm.</translation>
+    <message numerus="yes">
+        <location line="+36"/>
+        <source>Stopped at %1 seconds; the loads have fallen %2&#xa0;cm.</source>
+        <extracomment>Told by a screen reader, and named in the stopwatch and the hook, when a run ends; %n is the number of loads on the hook</extracomment>
+        <translation>
+            <numerusform>Zatrzymano po %1 sekundy; ciężarek opadł o %2&#xa0;centymetra.</numerusform>
+            <numerusform>Zatrzymano po %1 sekundy; ciężarki opadły o %2&#xa0;centymetra.</numerusform>
+            <numerusform>Zatrzymano po %1 sekundy; ciężarki opadły o %2&#xa0;centymetra.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
-        <source>Stopped at %1 seconds; the loads have fallen %2 cm. The ruler reads %3 cm at the upper load.</source>
-        <extracomment>Told by a screen reader when a run ends with the ruler beside the loads; %3 is its mark in centimetres</extracomment>
-        <translation>Zatrzymano po %1 sekundy; ciężarki opadły o %2 cm. Linijka wskazuje %3 cm przy górnym ciężarku.</translation>
+        <source>Stopped at %1 seconds; the loads have fallen %2&#xa0;cm. The ruler reads %3&#xa0;cm at the upper load.</source>
+        <extracomment>Told by a screen reader when a run ends with the ruler beside the loads; %3 is its mark in centimetres, %n the number of loads on the hook</extracomment>
+        <translation>
+            <numerusform>Zatrzymano po %1 sekundy; ciężarek opadł o %2&#xa0;centymetra. Linijka wskazuje %3&#xa0;cm przy ciężarku.</numerusform>
+            <numerusform>Zatrzymano po %1 sekundy; ciężarki opadły o %2&#xa0;centymetra. Linijka wskazuje %3&#xa0;cm przy górnym ciężarku.</numerusform>
+            <numerusform>Zatrzymano po %1 sekundy; ciężarki opadły o %2&#xa0;centymetra. Linijka wskazuje %3&#xa0;cm przy górnym ciężarku.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-46"/>
+        <location line="+31"/>
         <source>%1 %2</source>
         <extracomment>A run&apos;s result, then why the run gives no measurement</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+23"/>
         <source>This run did not start from rest: the cylinders moved without Reset. Press Reset before the next measurement.</source>
         <extracomment>Shown in the warning box, and told, after a run that did not start from rest</extracomment>
         <translation>Ten pomiar nie zaczął się od spoczynku: walce przesunięto bez zerowania. Przed następnym pomiarem naciśnij Zeruj.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>The hanging load changed during this run. Press Reset before the next measurement.</source>
+        <source>The mass of the hanging loads changed during this run. Press Reset before the next measurement.</source>
         <extracomment>Shown in the warning box, and told, after a run whose hanging mass changed</extracomment>
-        <translation>Zawieszony ciężar zmienił się podczas tego pomiaru. Przed następnym pomiarem naciśnij Zeruj.</translation>
+        <translation>Masa zawieszonych ciężarków zmieniła się podczas tego pomiaru. Przed następnym pomiarem naciśnij Zeruj.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+17"/>
         <source>No run has ended yet.</source>
         <extracomment>Told by a screen reader on F1 or R before any run has ended</extracomment>
         <translation>Żaden pomiar jeszcze się nie zakończył.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+36"/>
         <source>The web browser could not open the lab sheet. It is on this computer at %1</source>
         <extracomment>Shown in the warning box when Help could not start the browser; %1 is a file&apos;s path</extracomment>
         <translation>Przeglądarka internetowa nie mogła otworzyć instrukcji do ćwiczenia. Znajduje się ona na tym komputerze w %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>The web browser could not open the lab sheet at %1</source>
         <extracomment>Shown in the warning box when Help could not start the browser; %1 is a web address</extracomment>
         <translation>Przeglądarka internetowa nie mogła otworzyć instrukcji do ćwiczenia pod adresem %1</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+101"/>
         <source>Drenvik Pendulum</source>
         <extracomment>The main window&apos;s title: the program&apos;s name</extracomment>
         <translation>Drenvik Pendulum</translation>
     </message>
     <message>
-        <location line="+191"/>
-        <source>50 g load, held</source>
+        <location line="+185"/>
+        <source>50&#xa0;g load, held</source>
         <extracomment>A load&apos;s name for a screen reader, while it is dragged</extracomment>
-        <translation>Ciężarek 50 g, trzymany</translation>
+        <translation>Ciężarek 50&#xa0;gramów, trzymany</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
-        <source>50 g load, hanging, %Ln from the hook</source>
+        <source>50&#xa0;g load, hanging, %n from the hook</source>
         <extracomment>A load&apos;s name for a screen reader; %n is its place counted from the hook, 1 the highest</extracomment>
         <translation>
-            <numerusform>Ciężarek 50 g, wisi, %Ln. od haczyka</numerusform>
-            <numerusform>Ciężarek 50 g, wisi, %Ln. od haczyka</numerusform>
-            <numerusform>Ciężarek 50 g, wisi, %Ln. od haczyka</numerusform>
+            <numerusform>Ciężarek 50&#xa0;gramów, wisi, numer %n, licząc od haczyka</numerusform>
+            <numerusform>Ciężarek 50&#xa0;gramów, wisi, numer %n, licząc od haczyka</numerusform>
+            <numerusform>Ciężarek 50&#xa0;gramów, wisi, numer %n, licząc od haczyka</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>50 g load, left by the thread, counted as hanging</source>
+        <source>50&#xa0;g load, left by the thread, counted as hanging</source>
         <extracomment>A load&apos;s name for a screen reader, left in the hanging area off the thread</extracomment>
-        <translation>Ciężarek 50 g, zdjęty z nici, liczony jako zawieszony</translation>
+        <translation>Ciężarek 50&#xa0;gramów, zdjęty z nici, liczony jako zawieszony</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>50 g load, on the shelf</source>
-        <extracomment>A load&apos;s name for a screen reader, on the shelf</extracomment>
-        <translation>Ciężarek 50 g, na półce</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Space or Enter hangs a load from the shelf on the thread, below the loads already there, and takes the lowest load on the thread back to the shelf</source>
         <extracomment>A load&apos;s description for a screen reader</extracomment>
         <translation>Spacja lub Enter zawiesza ciężarek z półki na nici, pod już wiszącymi, i zdejmuje najniższy ciężarek z nici z powrotem na półkę</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+139"/>
         <source>Drenvik Pendulum experiment</source>
         <extracomment>The scene&apos;s name for a screen reader</extracomment>
         <translation>Ćwiczenie Drenvik Pendulum</translation>
@@ -197,7 +200,7 @@
         <location line="+4"/>
         <source>Help &gt;&gt;</source>
         <extracomment>The Help button&apos;s caption</extracomment>
-        <translation>Pomoc &gt;&gt;</translation>
+        <translation>Pomoc</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -224,16 +227,10 @@
         <translation>Położenie walców:</translation>
     </message>
     <message>
-        <location line="+52"/>
-        <source>Cylinder location in centimetres</source>
-        <extracomment>The slider&apos;s name for a screen reader</extracomment>
-        <translation>Położenie walców w centymetrach</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Distance of the cylinders from the axle. The arrow keys move them by 1 cm, Page Up and Page Down by 5 cm, Home and End to the ends</source>
+        <location line="+49"/>
+        <source>Distance of the cylinders from the axle. The arrow keys move them by 1&#xa0;cm, Page Up and Page Down by 5&#xa0;cm, Home and End to the ends</source>
         <extracomment>The slider&apos;s description for a screen reader</extracomment>
-        <translation>Odległość walców od osi. Strzałki przesuwają je o 1 cm, Page Up i Page Down o 5 cm, Home i End do końców</translation>
+        <translation>Odległość walców od osi. Strzałki przesuwają je o 1&#xa0;centymetr, Page Up i Page Down o 5&#xa0;centymetrów, Home i End do końców</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -245,19 +242,19 @@
         <location line="+8"/>
         <source>%1cm</source>
         <extracomment>The cylinders&apos; distance from the axle beside the slider, as &quot;16.67cm&quot;</extracomment>
-        <translation>%1 cm</translation>
+        <translation>%1&#xa0;cm</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+36"/>
         <source>Instuctions:</source>
         <extracomment>The heading of the instructions box</extracomment>
         <translation>Instrukcja:</translation>
     </message>
     <message>
         <location line="+16"/>
-        <source>From the keyboard: Tab goes through the loads, the ruler, the buttons and the slider, Shift+Tab back. Space or Enter hangs a load from the shelf on the thread or takes the lowest one off, puts the ruler beside the thread, or presses a button. On the slider the arrow keys move the cylinders by 1 cm, Page Up and Page Down by 5 cm, Home and End to the ends.</source>
+        <source>From the keyboard: Tab goes through the loads, the ruler, the buttons and the slider, Shift+Tab back. Space or Enter hangs a load from the shelf on the thread or takes the lowest one off, puts the ruler beside the thread, or presses a button. On the slider the arrow keys move the cylinders by 1&#xa0;cm, Page Up and Page Down by 5&#xa0;cm, Home and End to the ends.</source>
         <extracomment>The instructions&apos; description for a screen reader</extracomment>
-        <translation>Z klawiatury: Tab przechodzi przez ciężarki, linijkę, przyciski i suwak, Shift+Tab wstecz. Spacja lub Enter zawiesza ciężarek z półki na nici albo zdejmuje najniższy, ustawia linijkę obok nici albo naciska przycisk. Na suwaku strzałki przesuwają walce o 1 cm, Page Up i Page Down o 5 cm, Home i End do końców.</translation>
+        <translation>Z klawiatury: Tab przechodzi przez ciężarki, linijkę, przyciski i suwak, Shift+Tab wstecz. Spacja lub Enter zawiesza ciężarek z półki na nici albo zdejmuje najniższy, ustawia linijkę obok nici albo naciska przycisk. Na suwaku strzałki przesuwają walce o 1&#xa0;centymetr, Page Up i Page Down o 5&#xa0;centymetrów, Home i End do końców.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -275,7 +272,7 @@
 
 7. Push the Help&gt;&gt; button for the pendulum&apos;s parameters and experiment form.</source>
         <extracomment>The instructions box: seven steps, each after an empty line</extracomment>
-        <translation>1. Przeciągnij ciężarki 50 g na haczyk na dolnym końcu nici. 
+        <translation>1. Przeciągnij ciężarki 50&#xa0;g na haczyk na dolnym końcu nici. 
 
 2. Przeciągnij drewnianą linijkę w odpowiednie miejsce.
 
@@ -287,7 +284,7 @@
 
 6. Naciśnij Zeruj przed następnym doświadczeniem. Powtórz od kroku 1.
 
-7. Naciśnij Pomoc &gt;&gt;, aby zobaczyć parametry wahadła i formularz ćwiczenia.</translation>
+7. Naciśnij Pomoc, aby zobaczyć parametry wahadła i formularz ćwiczenia.</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -302,7 +299,7 @@
         <translation>O programie</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <source>Rotating cross</source>
         <extracomment>The cross&apos;s name for a screen reader</extracomment>
         <translation>Obracający się krzyżak</translation>
@@ -311,58 +308,124 @@
         <location line="+2"/>
         <source>Click within the sticks&apos; reach to move the cylinders to that distance from the axle</source>
         <extracomment>The cross&apos;s description for a screen reader</extracomment>
-        <translation>Kliknięcie w zasięgu prętów przesuwa walce na tę odległość od osi</translation>
+        <translation>Kliknięcie w zasięgu ramion przesuwa walce na tę odległość od osi</translation>
     </message>
     <message>
-        <location line="+115"/>
-        <source>Wooden ruler, 170 cm, beside the loads, %1 cm at the upper load</source>
+        <location line="+103"/>
+        <source>Wooden ruler, 170&#xa0;cm, beside the loads, %1&#xa0;cm at the upper load</source>
         <extracomment>The ruler&apos;s name for a screen reader; %1 is its mark at the upper load, in centimetres</extracomment>
-        <translation>Drewniana linijka, 170 cm, obok ciężarków, %1 cm przy górnym ciężarku</translation>
+        <translation>Drewniana linijka, 170&#xa0;centymetrów, obok ciężarków, %1&#xa0;cm przy górnym ciężarku</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wooden ruler, 170&#xa0;cm, beside the loads</source>
+        <extracomment>The ruler&apos;s name for a screen reader</extracomment>
+        <translation>Drewniana linijka, 170&#xa0;centymetrów, obok ciężarków</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Wooden ruler, 170&#xa0;cm</source>
+        <extracomment>The ruler&apos;s name for a screen reader</extracomment>
+        <translation>Drewniana linijka, 170&#xa0;centymetrów</translation>
+    </message>
+    <message>
+        <location line="-1076"/>
+        <source>That run gave no measurement.</source>
+        <extracomment>Told by a screen reader on F1 or R after Reset, after the result of a run that gave no measurement</extracomment>
+        <translation>Tamten pomiar był nieważny.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Stopped at %1 seconds; no load hangs on the hook.</source>
+        <extracomment>Told by a screen reader when a run ends with no load on the hook</extracomment>
+        <translation>Zatrzymano po %1 sekundy; na haczyku nie wisi żaden ciężarek.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>A run is under way: the stopwatch reads %1 seconds. The last result: %2</source>
+        <extracomment>Told by a screen reader on F1 or R during a run; %1 is the stopwatch&apos;s time so far, %2 the result of the last run that stopped</extracomment>
+        <translation>Trwa pomiar: stoper wskazuje %1 sekundy. Ostatni wynik: %2</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Wooden ruler, 170 cm, beside the loads</source>
-        <extracomment>The ruler&apos;s name for a screen reader</extracomment>
-        <translation>Drewniana linijka, 170 cm, obok ciężarków</translation>
+        <source>A run is under way: the stopwatch reads %1 seconds. No run has ended yet.</source>
+        <extracomment>Told by a screen reader on F1 or R during the first run; %1 is the stopwatch&apos;s time so far</extracomment>
+        <translation>Trwa pomiar: stoper wskazuje %1 sekundy. Żaden pomiar jeszcze się nie zakończył.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Wooden ruler, 170 cm</source>
-        <extracomment>The ruler&apos;s name for a screen reader</extracomment>
-        <translation>Drewniana linijka, 170 cm</translation>
+        <location line="+36"/>
+        <source>The lab sheet is missing: the program looks for it on this computer at %1</source>
+        <extracomment>Shown in the warning box when Help finds no lab sheet on this computer; %1 is the file&apos;s path where the program looked</extracomment>
+        <translation>Brak instrukcji do ćwiczenia: program szuka jej na tym komputerze w %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+300"/>
+        <source>50&#xa0;g load, on the shelf: %n left there</source>
+        <extracomment>A load&apos;s name for a screen reader, on the shelf; %n is the number of loads on the shelf, this one too</extracomment>
+        <translation>
+            <numerusform>Ciężarek 50&#xa0;gramów, na półce, gdzie jest %n ciężarek</numerusform>
+            <numerusform>Ciężarek 50&#xa0;gramów, na półce, gdzie są %n ciężarki</numerusform>
+            <numerusform>Ciężarek 50&#xa0;gramów, na półce, gdzie jest %n ciężarków</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Drag it beside the loads to read how far they fall; Press, Space or Enter puts it there, left of the loads and as high as it goes</source>
+        <location line="+409"/>
+        <source>Cylinder location: %1&#xa0;cm</source>
+        <extracomment>The slider&apos;s name for a screen reader, at every move too; %1 is the cylinders&apos; distance from the axle in centimetres, to a hundredth</extracomment>
+        <translation>Położenie walców: %1&#xa0;centymetra</translation>
+    </message>
+    <message>
+        <location line="+306"/>
+        <source>Drag it beside the loads to read how far they fall; a click, Space or Enter puts it there, left of the loads and as high as it goes</source>
         <extracomment>The ruler&apos;s description for a screen reader</extracomment>
-        <translation>Przeciągnij ją obok ciężarków, aby odczytać, jak daleko opadają; Naciśnij, Spacja lub Enter ustawia ją tam, na lewo od ciężarków i tak wysoko, jak się da</translation>
+        <translation>Przeciągnij ją obok ciężarków, aby odczytać, jak daleko opadają; kliknięcie, Spacja lub Enter ustawia ją tam, na lewo od ciężarków i tak wysoko, jak się da</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+27"/>
         <source>Wooden Ruler (170cm)</source>
         <extracomment>Printed along the ruler, bottom to top</extracomment>
-        <translation>Drewniana linijka (170 cm)</translation>
+        <translation>Drewniana linijka (170&#xa0;cm)</translation>
     </message>
     <message>
-        <location line="+111"/>
-        <source>Hook: the loads have fallen %1 cm. Not a measurement: press Reset.</source>
-        <extracomment>The hook&apos;s name for a screen reader, after a run that gives no measurement</extracomment>
-        <translation>Haczyk: ciężarki opadły o %1 cm. To nie jest pomiar: naciśnij Zeruj.</translation>
+        <location line="+123"/>
+        <source>Hook: no load hangs on it. Not a measurement: press Reset.</source>
+        <extracomment>The hook&apos;s name for a screen reader with no load on it, after a run that gives no measurement</extracomment>
+        <translation>Haczyk: nie wisi na nim żaden ciężarek. To nie jest pomiar: naciśnij Zeruj.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Hook: the loads have fallen %1 cm</source>
-        <extracomment>The hook&apos;s name for a screen reader</extracomment>
-        <translation>Haczyk: ciężarki opadły o %1 cm</translation>
+        <source>Hook: no load hangs on it</source>
+        <extracomment>The hook&apos;s name for a screen reader with no load on it</extracomment>
+        <translation>Haczyk: nie wisi na nim żaden ciężarek</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Hook: the loads have fallen %1&#xa0;cm. Not a measurement: press Reset.</source>
+        <extracomment>The hook&apos;s name for a screen reader, after a run that gives no measurement; %n is the number of loads on it</extracomment>
+        <translation>
+            <numerusform>Haczyk: ciężarek opadł o %1&#xa0;centymetra. To nie jest pomiar: naciśnij Zeruj.</numerusform>
+            <numerusform>Haczyk: ciężarki opadły o %1&#xa0;centymetra. To nie jest pomiar: naciśnij Zeruj.</numerusform>
+            <numerusform>Haczyk: ciężarki opadły o %1&#xa0;centymetra. To nie jest pomiar: naciśnij Zeruj.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Hook: the loads have fallen %1&#xa0;cm</source>
+        <extracomment>The hook&apos;s name for a screen reader; %n is the number of loads on it</extracomment>
+        <translation>
+            <numerusform>Haczyk: ciężarek opadł o %1&#xa0;centymetra</numerusform>
+            <numerusform>Haczyk: ciężarki opadły o %1&#xa0;centymetra</numerusform>
+            <numerusform>Haczyk: ciężarki opadły o %1&#xa0;centymetra</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+143"/>
         <source>About</source>
         <extracomment>The About window&apos;s title</extracomment>
         <translation>O programie</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+57"/>
         <source>The pendulum apparatus</source>
         <extracomment>The About window&apos;s picture, for a screen reader</extracomment>
         <translation>Przyrząd z wahadłem</translation>
@@ -390,10 +453,10 @@ of any kind, including the warranty of design,
 merchantability and fitness for a particular 
 purpose.</source>
         <extracomment>The About window&apos;s disclaimer, in four lines</extracomment>
-        <translation>To oprogramowanie jest dostarczane W STANIE, W JAKIM JEST,
-bez żadnej gwarancji, w tym gwarancji projektu,
-przydatności handlowej i przydatności
-do określonego celu.</translation>
+        <translation>Ten program jest dostarczany W STANIE,
+W JAKIM JEST, bez żadnej gwarancji, w tym
+gwarancji projektu, przydatności handlowej
+i przydatności do określonego celu.</translation>
     </message>
     <message>
         <location line="+14"/>

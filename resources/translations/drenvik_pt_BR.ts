@@ -4,7 +4,7 @@
 <context>
     <name>mainc</name>
     <message>
-        <location filename="../../qml/mainc.qml" line="+236"/>
+        <location filename="../../qml/mainc.qml" line="+257"/>
         <source>Stop </source>
         <extracomment>The Start button&apos;s caption while the clock runs (keep the trailing space)</extracomment>
         <translation>Parar </translation>
@@ -28,106 +28,107 @@
         <translation>Iniciar</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+36"/>
         <source>Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start.</source>
         <extracomment>Told by a screen reader after Reset</extracomment>
-        <translation>Pronto para a próxima medição: o cronômetro marca %1 segundos, a cruz e as massas voltaram ao início.</translation>
+        <translation>Pronto para a próxima medição: o cronômetro marca %1 segundos, a cruz e as massas voltaram ao início.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start. The ruler reads %2 cm at the upper load.</source>
+        <source>Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start. The ruler reads %2&#xa0;cm at the upper load.</source>
         <extracomment>Told by a screen reader after Reset, with the ruler beside the loads; %2 is its mark in centimetres</extracomment>
-        <translation>Pronto para a próxima medição: o cronômetro marca %1 segundos, a cruz e as massas voltaram ao início. A régua marca %2 cm na massa de cima.</translation>
+        <translation>Pronto para a próxima medição: o cronômetro marca %1 segundos, a cruz e as massas voltaram ao início. A régua marca %2 centímetros na massa de cima.</translation>
     </message>
-    <message>
-        <location line="+24"/>
-        <source>Stopped at %1 seconds; the loads have fallen %2 cm.</source>
-        <extracomment>Told by a screen reader, and named in the stopwatch and the hook, when a run ends</extracomment>
-        <translation>Parado em %1 segundos; as massas desceram %2 cm.</translation>
+    <message numerus="yes">
+        <location line="+36"/>
+        <source>Stopped at %1 seconds; the loads have fallen %2&#xa0;cm.</source>
+        <extracomment>Told by a screen reader, and named in the stopwatch and the hook, when a run ends; %n is the number of loads on the hook</extracomment>
+        <translation>
+            <numerusform>Parado em %1&#xa0;segundos; a massa desceu %2&#xa0;centímetros.</numerusform>
+            <numerusform>Parado em %1&#xa0;segundos; as massas desceram %2&#xa0;centímetros.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
-        <source>Stopped at %1 seconds; the loads have fallen %2 cm. The ruler reads %3 cm at the upper load.</source>
-        <extracomment>Told by a screen reader when a run ends with the ruler beside the loads; %3 is its mark in centimetres</extracomment>
-        <translation>Parado em %1 segundos; as massas desceram %2 cm. A régua marca %3 cm na massa de cima.</translation>
+        <source>Stopped at %1 seconds; the loads have fallen %2&#xa0;cm. The ruler reads %3&#xa0;cm at the upper load.</source>
+        <extracomment>Told by a screen reader when a run ends with the ruler beside the loads; %3 is its mark in centimetres, %n the number of loads on the hook</extracomment>
+        <translation>
+            <numerusform>Parado em %1&#xa0;segundos; a massa desceu %2&#xa0;centímetros. A régua marca %3&#xa0;centímetros na massa.</numerusform>
+            <numerusform>Parado em %1&#xa0;segundos; as massas desceram %2&#xa0;centímetros. A régua marca %3&#xa0;centímetros na massa de cima.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-46"/>
+        <location line="+31"/>
         <source>%1 %2</source>
         <extracomment>A run&apos;s result, then why the run gives no measurement</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+23"/>
         <source>This run did not start from rest: the cylinders moved without Reset. Press Reset before the next measurement.</source>
         <extracomment>Shown in the warning box, and told, after a run that did not start from rest</extracomment>
         <translation>Esta medição não partiu do repouso: os cilindros foram movidos sem reiniciar. Pressione Reiniciar antes da próxima medição.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>The hanging load changed during this run. Press Reset before the next measurement.</source>
+        <source>The mass of the hanging loads changed during this run. Press Reset before the next measurement.</source>
         <extracomment>Shown in the warning box, and told, after a run whose hanging mass changed</extracomment>
-        <translation>A massa pendurada mudou durante esta medição. Pressione Reiniciar antes da próxima medição.</translation>
+        <translation>A massa total pendurada mudou durante esta medição. Pressione Reiniciar antes da próxima medição.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+17"/>
         <source>No run has ended yet.</source>
         <extracomment>Told by a screen reader on F1 or R before any run has ended</extracomment>
         <translation>Nenhuma medição terminou ainda.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+36"/>
         <source>The web browser could not open the lab sheet. It is on this computer at %1</source>
         <extracomment>Shown in the warning box when Help could not start the browser; %1 is a file&apos;s path</extracomment>
         <translation>O navegador não conseguiu abrir o roteiro do experimento. Ele está neste computador em %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>The web browser could not open the lab sheet at %1</source>
         <extracomment>Shown in the warning box when Help could not start the browser; %1 is a web address</extracomment>
         <translation>O navegador não conseguiu abrir o roteiro do experimento em %1</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+101"/>
         <source>Drenvik Pendulum</source>
         <extracomment>The main window&apos;s title: the program&apos;s name</extracomment>
         <translation>Drenvik Pendulum</translation>
     </message>
     <message>
-        <location line="+191"/>
-        <source>50 g load, held</source>
+        <location line="+185"/>
+        <source>50&#xa0;g load, held</source>
         <extracomment>A load&apos;s name for a screen reader, while it is dragged</extracomment>
-        <translation>Massa de 50 g, na mão</translation>
+        <translation>Massa de 50 gramas, na mão</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
-        <source>50 g load, hanging, %Ln from the hook</source>
+        <source>50&#xa0;g load, hanging, %n from the hook</source>
         <extracomment>A load&apos;s name for a screen reader; %n is its place counted from the hook, 1 the highest</extracomment>
         <translation>
-            <numerusform>Massa de 50 g, pendurada, %Lnª a partir do gancho</numerusform>
-            <numerusform>Massa de 50 g, pendurada, %Lnª a partir do gancho</numerusform>
+            <numerusform>Massa de 50 gramas, pendurada, %nª a partir do gancho</numerusform>
+            <numerusform>Massa de 50 gramas, pendurada, %nª a partir do gancho</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>50 g load, left by the thread, counted as hanging</source>
+        <source>50&#xa0;g load, left by the thread, counted as hanging</source>
         <extracomment>A load&apos;s name for a screen reader, left in the hanging area off the thread</extracomment>
-        <translation>Massa de 50 g, fora do fio, contada como pendurada</translation>
+        <translation>Massa de 50 gramas, fora do fio, contada como pendurada</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>50 g load, on the shelf</source>
-        <extracomment>A load&apos;s name for a screen reader, on the shelf</extracomment>
-        <translation>Massa de 50 g, na prateleira</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Space or Enter hangs a load from the shelf on the thread, below the loads already there, and takes the lowest load on the thread back to the shelf</source>
         <extracomment>A load&apos;s description for a screen reader</extracomment>
         <translation>Espaço ou Enter pendura uma massa da prateleira no fio, abaixo das que já estão penduradas, e devolve à prateleira a massa mais baixa do fio</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+139"/>
         <source>Drenvik Pendulum experiment</source>
         <extracomment>The scene&apos;s name for a screen reader</extracomment>
         <translation>Experimento Drenvik Pendulum</translation>
@@ -190,7 +191,7 @@
         <location line="+2"/>
         <source>Opens the pendulum&apos;s parameters and the experiment form in the web browser</source>
         <extracomment>The Help button&apos;s description for a screen reader</extracomment>
-        <translation>Abre no navegador os dados do pêndulo e a folha do experimento</translation>
+        <translation>Abre no navegador os parâmetros do pêndulo e a folha de dados</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -208,13 +209,13 @@
         <location line="+28"/>
         <source>Stopwatch: %1 seconds. Not a measurement: press Reset.</source>
         <extracomment>The stopwatch&apos;s name for a screen reader, after a run that gives no measurement</extracomment>
-        <translation>Cronômetro: %1 segundos. Não é uma medição: pressione Reiniciar.</translation>
+        <translation>Cronômetro: %1 segundos. Não é uma medição: pressione Reiniciar.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stopwatch: %1 seconds</source>
         <extracomment>The stopwatch&apos;s name for a screen reader</extracomment>
-        <translation>Cronômetro: %1 segundos</translation>
+        <translation>Cronômetro: %1 segundos</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -223,16 +224,10 @@
         <translation>Posição dos cilindros:</translation>
     </message>
     <message>
-        <location line="+52"/>
-        <source>Cylinder location in centimetres</source>
-        <extracomment>The slider&apos;s name for a screen reader</extracomment>
-        <translation>Posição dos cilindros em centímetros</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Distance of the cylinders from the axle. The arrow keys move them by 1 cm, Page Up and Page Down by 5 cm, Home and End to the ends</source>
+        <location line="+49"/>
+        <source>Distance of the cylinders from the axle. The arrow keys move them by 1&#xa0;cm, Page Up and Page Down by 5&#xa0;cm, Home and End to the ends</source>
         <extracomment>The slider&apos;s description for a screen reader</extracomment>
-        <translation>Distância dos cilindros ao eixo. As setas os movem 1 cm, Page Up e Page Down 5 cm, Home e End até as pontas</translation>
+        <translation>Distância dos cilindros ao eixo. As setas os movem 1 centímetro, Page Up e Page Down 5 centímetros, Home e End até as pontas</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -244,19 +239,19 @@
         <location line="+8"/>
         <source>%1cm</source>
         <extracomment>The cylinders&apos; distance from the axle beside the slider, as &quot;16.67cm&quot;</extracomment>
-        <translation>%1 cm</translation>
+        <translation>%1&#xa0;cm</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+36"/>
         <source>Instuctions:</source>
         <extracomment>The heading of the instructions box</extracomment>
         <translation>Instruções:</translation>
     </message>
     <message>
         <location line="+16"/>
-        <source>From the keyboard: Tab goes through the loads, the ruler, the buttons and the slider, Shift+Tab back. Space or Enter hangs a load from the shelf on the thread or takes the lowest one off, puts the ruler beside the thread, or presses a button. On the slider the arrow keys move the cylinders by 1 cm, Page Up and Page Down by 5 cm, Home and End to the ends.</source>
+        <source>From the keyboard: Tab goes through the loads, the ruler, the buttons and the slider, Shift+Tab back. Space or Enter hangs a load from the shelf on the thread or takes the lowest one off, puts the ruler beside the thread, or presses a button. On the slider the arrow keys move the cylinders by 1&#xa0;cm, Page Up and Page Down by 5&#xa0;cm, Home and End to the ends.</source>
         <extracomment>The instructions&apos; description for a screen reader</extracomment>
-        <translation>Pelo teclado: Tab percorre as massas, a régua, os botões e o controle deslizante, Shift+Tab volta. Espaço ou Enter pendura uma massa da prateleira no fio ou tira a mais baixa, põe a régua ao lado do fio ou pressiona um botão. No controle deslizante as setas movem os cilindros 1 cm, Page Up e Page Down 5 cm, Home e End até as pontas.</translation>
+        <translation>Pelo teclado: Tab percorre as massas, a régua, os botões e o controle deslizante, Shift+Tab volta. Espaço ou Enter pendura uma massa da prateleira no fio ou tira a mais baixa, põe a régua ao lado do fio ou pressiona um botão. No controle deslizante as setas movem os cilindros 1 centímetro, Page Up e Page Down 5 centímetros, Home e End até as pontas.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -274,19 +269,19 @@
 
 7. Push the Help&gt;&gt; button for the pendulum&apos;s parameters and experiment form.</source>
         <extracomment>The instructions box: seven steps, each after an empty line</extracomment>
-        <translation>1. Arraste massas de 50 g até o gancho na ponta de baixo do fio. 
+        <translation>1. Arraste massas de 50 g até o gancho na ponta de baixo do fio. 
 
 2. Arraste a régua de madeira até o lugar adequado.
 
 3. Ajuste o momento de inércia do pêndulo mudando a posição dos cilindros
 
-4. Pressione Iniciar ou Retomar e aguarde...
+4. Pressione Iniciar ou Retomar e aguarde…
 
 5. Pressione Parar quando a massa chegar à posição desejada.
 
 6. Pressione Reiniciar para o próximo experimento. Repita a partir do passo 1.
 
-7. Pressione Ajuda &gt;&gt; para ver os dados do pêndulo e a folha do experimento.</translation>
+7. Pressione Ajuda &gt;&gt; para ver os parâmetros do pêndulo e a folha de dados.</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -301,7 +296,7 @@
         <translation>Sobre o programa</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <source>Rotating cross</source>
         <extracomment>The cross&apos;s name for a screen reader</extracomment>
         <translation>Cruz giratória</translation>
@@ -313,55 +308,118 @@
         <translation>Um clique ao alcance das hastes move os cilindros para essa distância do eixo</translation>
     </message>
     <message>
-        <location line="+115"/>
-        <source>Wooden ruler, 170 cm, beside the loads, %1 cm at the upper load</source>
+        <location line="+103"/>
+        <source>Wooden ruler, 170&#xa0;cm, beside the loads, %1&#xa0;cm at the upper load</source>
         <extracomment>The ruler&apos;s name for a screen reader; %1 is its mark at the upper load, in centimetres</extracomment>
-        <translation>Régua de madeira, 170 cm, ao lado das massas, %1 cm na massa de cima</translation>
+        <translation>Régua de madeira, 170 centímetros, ao lado das massas, %1 centímetros na massa de cima</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wooden ruler, 170&#xa0;cm, beside the loads</source>
+        <extracomment>The ruler&apos;s name for a screen reader</extracomment>
+        <translation>Régua de madeira, 170 centímetros, ao lado das massas</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Wooden ruler, 170&#xa0;cm</source>
+        <extracomment>The ruler&apos;s name for a screen reader</extracomment>
+        <translation>Régua de madeira, 170 centímetros</translation>
+    </message>
+    <message>
+        <location line="-1076"/>
+        <source>That run gave no measurement.</source>
+        <extracomment>Told by a screen reader on F1 or R after Reset, after the result of a run that gave no measurement</extracomment>
+        <translation>Essa medição não foi válida.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Stopped at %1 seconds; no load hangs on the hook.</source>
+        <extracomment>Told by a screen reader when a run ends with no load on the hook</extracomment>
+        <translation>Parado em %1&#xa0;segundos; nenhuma massa está pendurada no gancho.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>A run is under way: the stopwatch reads %1 seconds. The last result: %2</source>
+        <extracomment>Told by a screen reader on F1 or R during a run; %1 is the stopwatch&apos;s time so far, %2 the result of the last run that stopped</extracomment>
+        <translation>Há uma medição em andamento: o cronômetro marca %1&#xa0;segundos. O último resultado: %2</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Wooden ruler, 170 cm, beside the loads</source>
-        <extracomment>The ruler&apos;s name for a screen reader</extracomment>
-        <translation>Régua de madeira, 170 cm, ao lado das massas</translation>
+        <source>A run is under way: the stopwatch reads %1 seconds. No run has ended yet.</source>
+        <extracomment>Told by a screen reader on F1 or R during the first run; %1 is the stopwatch&apos;s time so far</extracomment>
+        <translation>Há uma medição em andamento: o cronômetro marca %1&#xa0;segundos. Nenhuma medição terminou ainda.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Wooden ruler, 170 cm</source>
-        <extracomment>The ruler&apos;s name for a screen reader</extracomment>
-        <translation>Régua de madeira, 170 cm</translation>
+        <location line="+36"/>
+        <source>The lab sheet is missing: the program looks for it on this computer at %1</source>
+        <extracomment>Shown in the warning box when Help finds no lab sheet on this computer; %1 is the file&apos;s path where the program looked</extracomment>
+        <translation>O roteiro do experimento não foi encontrado: o programa o procura neste computador em %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+300"/>
+        <source>50&#xa0;g load, on the shelf: %n left there</source>
+        <extracomment>A load&apos;s name for a screen reader, on the shelf; %n is the number of loads on the shelf, this one too</extracomment>
+        <translation>
+            <numerusform>Massa de 50&#xa0;gramas, na prateleira: resta %n ali</numerusform>
+            <numerusform>Massa de 50&#xa0;gramas, na prateleira: restam %n ali</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Drag it beside the loads to read how far they fall; Press, Space or Enter puts it there, left of the loads and as high as it goes</source>
+        <location line="+409"/>
+        <source>Cylinder location: %1&#xa0;cm</source>
+        <extracomment>The slider&apos;s name for a screen reader, at every move too; %1 is the cylinders&apos; distance from the axle in centimetres, to a hundredth</extracomment>
+        <translation>Posição dos cilindros: %1&#xa0;centímetros</translation>
+    </message>
+    <message>
+        <location line="+306"/>
+        <source>Drag it beside the loads to read how far they fall; a click, Space or Enter puts it there, left of the loads and as high as it goes</source>
         <extracomment>The ruler&apos;s description for a screen reader</extracomment>
-        <translation>Arraste-a para o lado das massas para ler quanto elas descem; Pressionar, Espaço ou Enter a coloca lá, à esquerda das massas e o mais alto possível</translation>
+        <translation>Arraste-a para o lado das massas para ler quanto elas descem; um clique, Espaço ou Enter a coloca lá, à esquerda das massas e o mais alto possível</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+27"/>
         <source>Wooden Ruler (170cm)</source>
         <extracomment>Printed along the ruler, bottom to top</extracomment>
-        <translation>Régua de madeira (170 cm)</translation>
+        <translation>Régua de madeira (170&#xa0;cm)</translation>
     </message>
     <message>
-        <location line="+111"/>
-        <source>Hook: the loads have fallen %1 cm. Not a measurement: press Reset.</source>
-        <extracomment>The hook&apos;s name for a screen reader, after a run that gives no measurement</extracomment>
-        <translation>Gancho: as massas desceram %1 cm. Não é uma medição: pressione Reiniciar.</translation>
+        <location line="+123"/>
+        <source>Hook: no load hangs on it. Not a measurement: press Reset.</source>
+        <extracomment>The hook&apos;s name for a screen reader with no load on it, after a run that gives no measurement</extracomment>
+        <translation>Gancho: nenhuma massa está pendurada nele. Não é uma medição: pressione Reiniciar.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Hook: the loads have fallen %1 cm</source>
-        <extracomment>The hook&apos;s name for a screen reader</extracomment>
-        <translation>Gancho: as massas desceram %1 cm</translation>
+        <source>Hook: no load hangs on it</source>
+        <extracomment>The hook&apos;s name for a screen reader with no load on it</extracomment>
+        <translation>Gancho: nenhuma massa está pendurada nele</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Hook: the loads have fallen %1&#xa0;cm. Not a measurement: press Reset.</source>
+        <extracomment>The hook&apos;s name for a screen reader, after a run that gives no measurement; %n is the number of loads on it</extracomment>
+        <translation>
+            <numerusform>Gancho: a massa desceu %1&#xa0;centímetros. Não é uma medição: pressione Reiniciar.</numerusform>
+            <numerusform>Gancho: as massas desceram %1&#xa0;centímetros. Não é uma medição: pressione Reiniciar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Hook: the loads have fallen %1&#xa0;cm</source>
+        <extracomment>The hook&apos;s name for a screen reader; %n is the number of loads on it</extracomment>
+        <translation>
+            <numerusform>Gancho: a massa desceu %1&#xa0;centímetros</numerusform>
+            <numerusform>Gancho: as massas desceram %1&#xa0;centímetros</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+143"/>
         <source>About</source>
         <extracomment>The About window&apos;s title</extracomment>
         <translation>Sobre</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+57"/>
         <source>The pendulum apparatus</source>
         <extracomment>The About window&apos;s picture, for a screen reader</extracomment>
         <translation>O aparelho do pêndulo</translation>

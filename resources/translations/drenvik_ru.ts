@@ -4,7 +4,7 @@
 <context>
     <name>mainc</name>
     <message>
-        <location filename="../../qml/mainc.qml" line="+236"/>
+        <location filename="../../qml/mainc.qml" line="+257"/>
         <source>Stop </source>
         <extracomment>The Start button&apos;s caption while the clock runs (keep the trailing space)</extracomment>
         <translation>Стоп </translation>
@@ -13,13 +13,13 @@
         <location line="+3"/>
         <source>Resume </source>
         <extracomment>The Start button&apos;s caption while a run is paused (keep the trailing space)</extracomment>
-        <translation>Продолжить </translation>
+        <translation>Дальше </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Resume</source>
         <extracomment>The Start button&apos;s caption after Reset</extracomment>
-        <translation>Продолжить</translation>
+        <translation>Дальше</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -28,107 +28,110 @@
         <translation>Пуск</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+36"/>
         <source>Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start.</source>
         <extracomment>Told by a screen reader after Reset</extracomment>
-        <translation>Готово к следующему опыту: секундомер показывает %1 с, крестовина и грузы вернулись в начальное положение.</translation>
+        <translation>Готово к следующему опыту: секундомер показывает %1&#xa0;секунды, крестовина и грузы вернулись в начальное положение.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start. The ruler reads %2 cm at the upper load.</source>
+        <source>Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start. The ruler reads %2&#xa0;cm at the upper load.</source>
         <extracomment>Told by a screen reader after Reset, with the ruler beside the loads; %2 is its mark in centimetres</extracomment>
-        <translation>Готово к следующему опыту: секундомер показывает %1 с, крестовина и грузы вернулись в начальное положение. Линейка показывает %2 см у верхнего груза.</translation>
+        <translation>Готово к следующему опыту: секундомер показывает %1&#xa0;секунды, крестовина и грузы вернулись в начальное положение. Отметка линейки у верхнего груза в сантиметрах: %2.</translation>
     </message>
-    <message>
-        <location line="+24"/>
-        <source>Stopped at %1 seconds; the loads have fallen %2 cm.</source>
-        <extracomment>Told by a screen reader, and named in the stopwatch and the hook, when a run ends</extracomment>
-        <translation>Остановлено на %1 с; грузы опустились на %2 см.</translation>
+    <message numerus="yes">
+        <location line="+36"/>
+        <source>Stopped at %1 seconds; the loads have fallen %2&#xa0;cm.</source>
+        <extracomment>Told by a screen reader, and named in the stopwatch and the hook, when a run ends; %n is the number of loads on the hook</extracomment>
+        <translation>
+            <numerusform>Остановлено на %1&#xa0;секунды; груз опустился на %2&#xa0;сантиметра.</numerusform>
+            <numerusform>Остановлено на %1&#xa0;секунды; грузы опустились на %2&#xa0;сантиметра.</numerusform>
+            <numerusform>Остановлено на %1&#xa0;секунды; грузы опустились на %2&#xa0;сантиметра.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
-        <source>Stopped at %1 seconds; the loads have fallen %2 cm. The ruler reads %3 cm at the upper load.</source>
-        <extracomment>Told by a screen reader when a run ends with the ruler beside the loads; %3 is its mark in centimetres</extracomment>
-        <translation>Остановлено на %1 с; грузы опустились на %2 см. Линейка показывает %3 см у верхнего груза.</translation>
+        <source>Stopped at %1 seconds; the loads have fallen %2&#xa0;cm. The ruler reads %3&#xa0;cm at the upper load.</source>
+        <extracomment>Told by a screen reader when a run ends with the ruler beside the loads; %3 is its mark in centimetres, %n the number of loads on the hook</extracomment>
+        <translation>
+            <numerusform>Остановлено на %1&#xa0;секунды; груз опустился на %2&#xa0;сантиметра. Отметка линейки у груза в сантиметрах: %3.</numerusform>
+            <numerusform>Остановлено на %1&#xa0;секунды; грузы опустились на %2&#xa0;сантиметра. Отметка линейки у верхнего груза в сантиметрах: %3.</numerusform>
+            <numerusform>Остановлено на %1&#xa0;секунды; грузы опустились на %2&#xa0;сантиметра. Отметка линейки у верхнего груза в сантиметрах: %3.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-46"/>
+        <location line="+31"/>
         <source>%1 %2</source>
         <extracomment>A run&apos;s result, then why the run gives no measurement</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+23"/>
         <source>This run did not start from rest: the cylinders moved without Reset. Press Reset before the next measurement.</source>
         <extracomment>Shown in the warning box, and told, after a run that did not start from rest</extracomment>
         <translation>Этот опыт начался не из состояния покоя: цилиндры сдвинули без сброса. Перед следующим измерением нажмите «Сброс».</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>The hanging load changed during this run. Press Reset before the next measurement.</source>
+        <source>The mass of the hanging loads changed during this run. Press Reset before the next measurement.</source>
         <extracomment>Shown in the warning box, and told, after a run whose hanging mass changed</extracomment>
-        <translation>Подвешенный груз изменился во время опыта. Перед следующим измерением нажмите «Сброс».</translation>
+        <translation>Масса подвешенных грузов изменилась во время опыта. Перед следующим измерением нажмите «Сброс».</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+17"/>
         <source>No run has ended yet.</source>
         <extracomment>Told by a screen reader on F1 or R before any run has ended</extracomment>
         <translation>Ещё ни один опыт не закончился.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+36"/>
         <source>The web browser could not open the lab sheet. It is on this computer at %1</source>
         <extracomment>Shown in the warning box when Help could not start the browser; %1 is a file&apos;s path</extracomment>
-        <translation>Браузер не смог открыть методичку к работе. Она находится на этом компьютере: %1</translation>
+        <translation>Браузер не смог открыть описание лабораторной работы. Оно находится на этом компьютере: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>The web browser could not open the lab sheet at %1</source>
         <extracomment>Shown in the warning box when Help could not start the browser; %1 is a web address</extracomment>
-        <translation>Браузер не смог открыть методичку к работе по адресу %1</translation>
+        <translation>Браузер не смог открыть описание лабораторной работы по адресу %1</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+101"/>
         <source>Drenvik Pendulum</source>
         <extracomment>The main window&apos;s title: the program&apos;s name</extracomment>
         <translation>Drenvik Pendulum</translation>
     </message>
     <message>
-        <location line="+191"/>
-        <source>50 g load, held</source>
+        <location line="+185"/>
+        <source>50&#xa0;g load, held</source>
         <extracomment>A load&apos;s name for a screen reader, while it is dragged</extracomment>
-        <translation>Груз 50 г, в руке</translation>
+        <translation>Груз 50&#xa0;граммов, в руке</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
-        <source>50 g load, hanging, %Ln from the hook</source>
+        <source>50&#xa0;g load, hanging, %n from the hook</source>
         <extracomment>A load&apos;s name for a screen reader; %n is its place counted from the hook, 1 the highest</extracomment>
         <translation>
-            <numerusform>Груз 50 г, висит %Ln-м от крючка</numerusform>
-            <numerusform>Груз 50 г, висит %Ln-м от крючка</numerusform>
-            <numerusform>Груз 50 г, висит %Ln-м от крючка</numerusform>
+            <numerusform>Груз 50&#xa0;граммов, висит, номер %n от крючка</numerusform>
+            <numerusform>Груз 50&#xa0;граммов, висит, номер %n от крючка</numerusform>
+            <numerusform>Груз 50&#xa0;граммов, висит, номер %n от крючка</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>50 g load, left by the thread, counted as hanging</source>
+        <source>50&#xa0;g load, left by the thread, counted as hanging</source>
         <extracomment>A load&apos;s name for a screen reader, left in the hanging area off the thread</extracomment>
-        <translation>Груз 50 г, снят с нити, считается подвешенным</translation>
+        <translation>Груз 50&#xa0;граммов, снят с нити, считается подвешенным</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>50 g load, on the shelf</source>
-        <extracomment>A load&apos;s name for a screen reader, on the shelf</extracomment>
-        <translation>Груз 50 г, на полке</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Space or Enter hangs a load from the shelf on the thread, below the loads already there, and takes the lowest load on the thread back to the shelf</source>
         <extracomment>A load&apos;s description for a screen reader</extracomment>
         <translation>Пробел или Enter подвешивает груз с полки на нить под уже висящие и снимает нижний груз с нити обратно на полку</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+139"/>
         <source>Drenvik Pendulum experiment</source>
         <extracomment>The scene&apos;s name for a screen reader</extracomment>
         <translation>Опыт Drenvik Pendulum</translation>
@@ -191,13 +194,13 @@
         <location line="+2"/>
         <source>Opens the pendulum&apos;s parameters and the experiment form in the web browser</source>
         <extracomment>The Help button&apos;s description for a screen reader</extracomment>
-        <translation>Открывает в браузере параметры маятника и бланк отчёта</translation>
+        <translation>Открывает в браузере параметры маятника и бланк измерений</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Help &gt;&gt;</source>
         <extracomment>The Help button&apos;s caption</extracomment>
-        <translation>Справка &gt;&gt;</translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -209,13 +212,13 @@
         <location line="+28"/>
         <source>Stopwatch: %1 seconds. Not a measurement: press Reset.</source>
         <extracomment>The stopwatch&apos;s name for a screen reader, after a run that gives no measurement</extracomment>
-        <translation>Секундомер: %1 с. Это не измерение: нажмите «Сброс».</translation>
+        <translation>Секундомер: %1&#xa0;секунды. Это не измерение: нажмите «Сброс».</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stopwatch: %1 seconds</source>
         <extracomment>The stopwatch&apos;s name for a screen reader</extracomment>
-        <translation>Секундомер: %1 с</translation>
+        <translation>Секундомер: %1&#xa0;секунды</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -224,16 +227,10 @@
         <translation>Положение цилиндров:</translation>
     </message>
     <message>
-        <location line="+52"/>
-        <source>Cylinder location in centimetres</source>
-        <extracomment>The slider&apos;s name for a screen reader</extracomment>
-        <translation>Положение цилиндров в сантиметрах</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Distance of the cylinders from the axle. The arrow keys move them by 1 cm, Page Up and Page Down by 5 cm, Home and End to the ends</source>
+        <location line="+49"/>
+        <source>Distance of the cylinders from the axle. The arrow keys move them by 1&#xa0;cm, Page Up and Page Down by 5&#xa0;cm, Home and End to the ends</source>
         <extracomment>The slider&apos;s description for a screen reader</extracomment>
-        <translation>Расстояние цилиндров от оси. Клавиши со стрелками сдвигают их на 1 см, Page Up и Page Down на 5 см, Home и End до концов</translation>
+        <translation>Расстояние от цилиндров до оси. Клавиши со стрелками сдвигают их на 1&#xa0;сантиметр, Page Up и Page Down на 5&#xa0;сантиметров, Home и End до концов</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -245,19 +242,19 @@
         <location line="+8"/>
         <source>%1cm</source>
         <extracomment>The cylinders&apos; distance from the axle beside the slider, as &quot;16.67cm&quot;</extracomment>
-        <translation>%1 см</translation>
+        <translation>%1&#xa0;см</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+36"/>
         <source>Instuctions:</source>
         <extracomment>The heading of the instructions box</extracomment>
         <translation>Порядок работы:</translation>
     </message>
     <message>
         <location line="+16"/>
-        <source>From the keyboard: Tab goes through the loads, the ruler, the buttons and the slider, Shift+Tab back. Space or Enter hangs a load from the shelf on the thread or takes the lowest one off, puts the ruler beside the thread, or presses a button. On the slider the arrow keys move the cylinders by 1 cm, Page Up and Page Down by 5 cm, Home and End to the ends.</source>
+        <source>From the keyboard: Tab goes through the loads, the ruler, the buttons and the slider, Shift+Tab back. Space or Enter hangs a load from the shelf on the thread or takes the lowest one off, puts the ruler beside the thread, or presses a button. On the slider the arrow keys move the cylinders by 1&#xa0;cm, Page Up and Page Down by 5&#xa0;cm, Home and End to the ends.</source>
         <extracomment>The instructions&apos; description for a screen reader</extracomment>
-        <translation>С клавиатуры: Tab переходит по грузам, линейке, кнопкам и ползунку, Shift+Tab назад. Пробел или Enter подвешивает груз с полки на нить или снимает нижний, ставит линейку рядом с нитью или нажимает кнопку. На ползунке стрелки сдвигают цилиндры на 1 см, Page Up и Page Down на 5 см, Home и End до концов.</translation>
+        <translation>С клавиатуры: Tab переходит по грузам, линейке, кнопкам и ползунку, Shift+Tab назад. Пробел или Enter подвешивает груз с полки на нить или снимает нижний, ставит линейку рядом с нитью или нажимает кнопку. На ползунке стрелки сдвигают цилиндры на 1&#xa0;сантиметр, Page Up и Page Down на 5&#xa0;сантиметров, Home и End до концов.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -275,19 +272,19 @@
 
 7. Push the Help&gt;&gt; button for the pendulum&apos;s parameters and experiment form.</source>
         <extracomment>The instructions box: seven steps, each after an empty line</extracomment>
-        <translation>1. Перетащите грузы по 50 г на крючок на нижнем конце нити. 
+        <translation>1. Перетащите грузы по 50&#xa0;г на крючок на нижнем конце нити. 
 
 2. Перетащите деревянную линейку в нужное место.
 
 3. Задайте момент инерции маятника положением цилиндров
 
-4. Нажмите «Пуск» или «Продолжить» и ждите...
+4. Нажмите «Пуск» или «Дальше» и ждите...
 
 5. Нажмите «Стоп», когда груз дойдёт до нужного положения.
 
 6. Нажмите «Сброс» перед следующим опытом. Повторите с шага 1.
 
-7. Нажмите «Справка &gt;&gt;», чтобы увидеть параметры маятника и бланк отчёта.</translation>
+7. Нажмите «Справка», чтобы увидеть параметры маятника и бланк измерений.</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -302,7 +299,7 @@
         <translation>О программе</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <source>Rotating cross</source>
         <extracomment>The cross&apos;s name for a screen reader</extracomment>
         <translation>Вращающаяся крестовина</translation>
@@ -314,55 +311,121 @@
         <translation>Щелчок в пределах стержней сдвигает цилиндры на это расстояние от оси</translation>
     </message>
     <message>
-        <location line="+115"/>
-        <source>Wooden ruler, 170 cm, beside the loads, %1 cm at the upper load</source>
+        <location line="+103"/>
+        <source>Wooden ruler, 170&#xa0;cm, beside the loads, %1&#xa0;cm at the upper load</source>
         <extracomment>The ruler&apos;s name for a screen reader; %1 is its mark at the upper load, in centimetres</extracomment>
-        <translation>Деревянная линейка, 170 см, рядом с грузами, %1 см у верхнего груза</translation>
+        <translation>Деревянная линейка, 170&#xa0;сантиметров, рядом с грузами; отметка у верхнего груза в сантиметрах: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wooden ruler, 170&#xa0;cm, beside the loads</source>
+        <extracomment>The ruler&apos;s name for a screen reader</extracomment>
+        <translation>Деревянная линейка, 170&#xa0;сантиметров, рядом с грузами</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Wooden ruler, 170&#xa0;cm</source>
+        <extracomment>The ruler&apos;s name for a screen reader</extracomment>
+        <translation>Деревянная линейка, 170&#xa0;сантиметров</translation>
+    </message>
+    <message>
+        <location line="-1076"/>
+        <source>That run gave no measurement.</source>
+        <extracomment>Told by a screen reader on F1 or R after Reset, after the result of a run that gave no measurement</extracomment>
+        <translation>Тот опыт не дал измерения.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Stopped at %1 seconds; no load hangs on the hook.</source>
+        <extracomment>Told by a screen reader when a run ends with no load on the hook</extracomment>
+        <translation>Остановлено на %1&#xa0;секунды; на крючке нет груза.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>A run is under way: the stopwatch reads %1 seconds. The last result: %2</source>
+        <extracomment>Told by a screen reader on F1 or R during a run; %1 is the stopwatch&apos;s time so far, %2 the result of the last run that stopped</extracomment>
+        <translation>Идёт опыт: секундомер показывает %1&#xa0;секунды. Последний результат: %2</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Wooden ruler, 170 cm, beside the loads</source>
-        <extracomment>The ruler&apos;s name for a screen reader</extracomment>
-        <translation>Деревянная линейка, 170 см, рядом с грузами</translation>
+        <source>A run is under way: the stopwatch reads %1 seconds. No run has ended yet.</source>
+        <extracomment>Told by a screen reader on F1 or R during the first run; %1 is the stopwatch&apos;s time so far</extracomment>
+        <translation>Идёт опыт: секундомер показывает %1&#xa0;секунды. Ещё ни один опыт не закончился.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Wooden ruler, 170 cm</source>
-        <extracomment>The ruler&apos;s name for a screen reader</extracomment>
-        <translation>Деревянная линейка, 170 см</translation>
+        <location line="+36"/>
+        <source>The lab sheet is missing: the program looks for it on this computer at %1</source>
+        <extracomment>Shown in the warning box when Help finds no lab sheet on this computer; %1 is the file&apos;s path where the program looked</extracomment>
+        <translation>Описание лабораторной работы не найдено: программа ищет его на этом компьютере по пути %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+300"/>
+        <source>50&#xa0;g load, on the shelf: %n left there</source>
+        <extracomment>A load&apos;s name for a screen reader, on the shelf; %n is the number of loads on the shelf, this one too</extracomment>
+        <translation>
+            <numerusform>Груз 50&#xa0;граммов, на полке: там лежит %n груз</numerusform>
+            <numerusform>Груз 50&#xa0;граммов, на полке: там лежат %n груза</numerusform>
+            <numerusform>Груз 50&#xa0;граммов, на полке: там лежат %n грузов</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Drag it beside the loads to read how far they fall; Press, Space or Enter puts it there, left of the loads and as high as it goes</source>
+        <location line="+409"/>
+        <source>Cylinder location: %1&#xa0;cm</source>
+        <extracomment>The slider&apos;s name for a screen reader, at every move too; %1 is the cylinders&apos; distance from the axle in centimetres, to a hundredth</extracomment>
+        <translation>Положение цилиндров: %1&#xa0;сантиметра</translation>
+    </message>
+    <message>
+        <location line="+306"/>
+        <source>Drag it beside the loads to read how far they fall; a click, Space or Enter puts it there, left of the loads and as high as it goes</source>
         <extracomment>The ruler&apos;s description for a screen reader</extracomment>
-        <translation>Перетащите её к грузам, чтобы отсчитать, на сколько они опустились; Нажатие, Пробел или Enter ставит её туда, слева от грузов и как можно выше</translation>
+        <translation>Перетащите её к грузам, чтобы отсчитывать по ней путь грузов; щелчок, Пробел или Enter ставит её туда: слева от грузов и как можно выше</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+27"/>
         <source>Wooden Ruler (170cm)</source>
         <extracomment>Printed along the ruler, bottom to top</extracomment>
-        <translation>Деревянная линейка (170 см)</translation>
+        <translation>Деревянная линейка (170&#xa0;см)</translation>
     </message>
     <message>
-        <location line="+111"/>
-        <source>Hook: the loads have fallen %1 cm. Not a measurement: press Reset.</source>
-        <extracomment>The hook&apos;s name for a screen reader, after a run that gives no measurement</extracomment>
-        <translation>Крючок: грузы опустились на %1 см. Это не измерение: нажмите «Сброс».</translation>
+        <location line="+123"/>
+        <source>Hook: no load hangs on it. Not a measurement: press Reset.</source>
+        <extracomment>The hook&apos;s name for a screen reader with no load on it, after a run that gives no measurement</extracomment>
+        <translation>Крючок: на нём нет груза. Это не измерение: нажмите «Сброс».</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Hook: the loads have fallen %1 cm</source>
-        <extracomment>The hook&apos;s name for a screen reader</extracomment>
-        <translation>Крючок: грузы опустились на %1 см</translation>
+        <source>Hook: no load hangs on it</source>
+        <extracomment>The hook&apos;s name for a screen reader with no load on it</extracomment>
+        <translation>Крючок: на нём нет груза</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Hook: the loads have fallen %1&#xa0;cm. Not a measurement: press Reset.</source>
+        <extracomment>The hook&apos;s name for a screen reader, after a run that gives no measurement; %n is the number of loads on it</extracomment>
+        <translation>
+            <numerusform>Крючок: груз опустился на %1&#xa0;сантиметра. Это не измерение: нажмите «Сброс».</numerusform>
+            <numerusform>Крючок: грузы опустились на %1&#xa0;сантиметра. Это не измерение: нажмите «Сброс».</numerusform>
+            <numerusform>Крючок: грузы опустились на %1&#xa0;сантиметра. Это не измерение: нажмите «Сброс».</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Hook: the loads have fallen %1&#xa0;cm</source>
+        <extracomment>The hook&apos;s name for a screen reader; %n is the number of loads on it</extracomment>
+        <translation>
+            <numerusform>Крючок: груз опустился на %1&#xa0;сантиметра</numerusform>
+            <numerusform>Крючок: грузы опустились на %1&#xa0;сантиметра</numerusform>
+            <numerusform>Крючок: грузы опустились на %1&#xa0;сантиметра</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+143"/>
         <source>About</source>
         <extracomment>The About window&apos;s title</extracomment>
         <translation>О программе</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+57"/>
         <source>The pendulum apparatus</source>
         <extracomment>The About window&apos;s picture, for a screen reader</extracomment>
         <translation>Установка с маятником</translation>
@@ -390,10 +453,10 @@ of any kind, including the warranty of design,
 merchantability and fitness for a particular 
 purpose.</source>
         <extracomment>The About window&apos;s disclaimer, in four lines</extracomment>
-        <translation>Программа предоставляется «КАК ЕСТЬ», без каких-либо
-гарантий, в том числе гарантий качества исполнения,
-товарной пригодности и пригодности
-для определённой цели.</translation>
+        <translation>Программа предоставляется «КАК ЕСТЬ»,
+без каких-либо гарантий, в том числе гарантий
+качества исполнения, товарной пригодности
+и пригодности для определённой цели.</translation>
     </message>
     <message>
         <location line="+14"/>

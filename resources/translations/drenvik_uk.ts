@@ -4,7 +4,7 @@
 <context>
     <name>mainc</name>
     <message>
-        <location filename="../../qml/mainc.qml" line="+236"/>
+        <location filename="../../qml/mainc.qml" line="+257"/>
         <source>Stop </source>
         <extracomment>The Start button&apos;s caption while the clock runs (keep the trailing space)</extracomment>
         <translation>Стоп </translation>
@@ -13,13 +13,13 @@
         <location line="+3"/>
         <source>Resume </source>
         <extracomment>The Start button&apos;s caption while a run is paused (keep the trailing space)</extracomment>
-        <translation>Продовжити </translation>
+        <translation>Далі </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Resume</source>
         <extracomment>The Start button&apos;s caption after Reset</extracomment>
-        <translation>Продовжити</translation>
+        <translation>Далі</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -28,107 +28,110 @@
         <translation>Пуск</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+36"/>
         <source>Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start.</source>
         <extracomment>Told by a screen reader after Reset</extracomment>
-        <translation>Готово до наступного досліду: секундомір показує %1 с, хрестовина й тягарці повернулися в початкове положення.</translation>
+        <translation>Готово до наступного досліду: секундомір показує %1&#xa0;секунди, хрестовина й тягарці повернулися в початкове положення.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start. The ruler reads %2 cm at the upper load.</source>
+        <source>Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start. The ruler reads %2&#xa0;cm at the upper load.</source>
         <extracomment>Told by a screen reader after Reset, with the ruler beside the loads; %2 is its mark in centimetres</extracomment>
-        <translation>Готово до наступного досліду: секундомір показує %1 с, хрестовина й тягарці повернулися в початкове положення. Лінійка показує %2 см біля верхнього тягарця.</translation>
+        <translation>Готово до наступного досліду: секундомір показує %1&#xa0;секунди, хрестовина й тягарці повернулися в початкове положення. Позначка лінійки біля верхнього тягарця в сантиметрах: %2.</translation>
     </message>
-    <message>
-        <location line="+24"/>
-        <source>Stopped at %1 seconds; the loads have fallen %2 cm.</source>
-        <extracomment>Told by a screen reader, and named in the stopwatch and the hook, when a run ends</extracomment>
-        <translation>Зупинено на %1 с; тягарці опустилися на %2 см.</translation>
+    <message numerus="yes">
+        <location line="+36"/>
+        <source>Stopped at %1 seconds; the loads have fallen %2&#xa0;cm.</source>
+        <extracomment>Told by a screen reader, and named in the stopwatch and the hook, when a run ends; %n is the number of loads on the hook</extracomment>
+        <translation>
+            <numerusform>Зупинено на %1&#xa0;секунди; тягарець опустився на %2&#xa0;сантиметра.</numerusform>
+            <numerusform>Зупинено на %1&#xa0;секунди; тягарці опустилися на %2&#xa0;сантиметра.</numerusform>
+            <numerusform>Зупинено на %1&#xa0;секунди; тягарці опустилися на %2&#xa0;сантиметра.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
-        <source>Stopped at %1 seconds; the loads have fallen %2 cm. The ruler reads %3 cm at the upper load.</source>
-        <extracomment>Told by a screen reader when a run ends with the ruler beside the loads; %3 is its mark in centimetres</extracomment>
-        <translation>Зупинено на %1 с; тягарці опустилися на %2 см. Лінійка показує %3 см біля верхнього тягарця.</translation>
+        <source>Stopped at %1 seconds; the loads have fallen %2&#xa0;cm. The ruler reads %3&#xa0;cm at the upper load.</source>
+        <extracomment>Told by a screen reader when a run ends with the ruler beside the loads; %3 is its mark in centimetres, %n the number of loads on the hook</extracomment>
+        <translation>
+            <numerusform>Зупинено на %1&#xa0;секунди; тягарець опустився на %2&#xa0;сантиметра. Позначка лінійки біля тягарця в сантиметрах: %3.</numerusform>
+            <numerusform>Зупинено на %1&#xa0;секунди; тягарці опустилися на %2&#xa0;сантиметра. Позначка лінійки біля верхнього тягарця в сантиметрах: %3.</numerusform>
+            <numerusform>Зупинено на %1&#xa0;секунди; тягарці опустилися на %2&#xa0;сантиметра. Позначка лінійки біля верхнього тягарця в сантиметрах: %3.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-46"/>
+        <location line="+31"/>
         <source>%1 %2</source>
         <extracomment>A run&apos;s result, then why the run gives no measurement</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+23"/>
         <source>This run did not start from rest: the cylinders moved without Reset. Press Reset before the next measurement.</source>
         <extracomment>Shown in the warning box, and told, after a run that did not start from rest</extracomment>
         <translation>Цей дослід почався не зі стану спокою: циліндри пересунули без скидання. Перед наступним вимірюванням натисніть «Скинути».</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>The hanging load changed during this run. Press Reset before the next measurement.</source>
+        <source>The mass of the hanging loads changed during this run. Press Reset before the next measurement.</source>
         <extracomment>Shown in the warning box, and told, after a run whose hanging mass changed</extracomment>
-        <translation>Підвішений тягар змінився під час досліду. Перед наступним вимірюванням натисніть «Скинути».</translation>
+        <translation>Маса підвішених тягарців змінилася під час досліду. Перед наступним вимірюванням натисніть «Скинути».</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+17"/>
         <source>No run has ended yet.</source>
         <extracomment>Told by a screen reader on F1 or R before any run has ended</extracomment>
         <translation>Ще жоден дослід не закінчився.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+36"/>
         <source>The web browser could not open the lab sheet. It is on this computer at %1</source>
         <extracomment>Shown in the warning box when Help could not start the browser; %1 is a file&apos;s path</extracomment>
-        <translation>Браузер не зміг відкрити інструкцію до роботи. Вона є на цьому комп’ютері: %1</translation>
+        <translation>Браузер не зміг відкрити опис лабораторної роботи. Він є на цьому комп’ютері: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>The web browser could not open the lab sheet at %1</source>
         <extracomment>Shown in the warning box when Help could not start the browser; %1 is a web address</extracomment>
-        <translation>Браузер не зміг відкрити інструкцію до роботи за адресою %1</translation>
+        <translation>Браузер не зміг відкрити опис лабораторної роботи за адресою %1</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+101"/>
         <source>Drenvik Pendulum</source>
         <extracomment>The main window&apos;s title: the program&apos;s name</extracomment>
         <translation>Drenvik Pendulum</translation>
     </message>
     <message>
-        <location line="+191"/>
-        <source>50 g load, held</source>
+        <location line="+185"/>
+        <source>50&#xa0;g load, held</source>
         <extracomment>A load&apos;s name for a screen reader, while it is dragged</extracomment>
-        <translation>Тягарець 50 г, у руці</translation>
+        <translation>Тягарець 50&#xa0;грамів, у руці</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
-        <source>50 g load, hanging, %Ln from the hook</source>
+        <source>50&#xa0;g load, hanging, %n from the hook</source>
         <extracomment>A load&apos;s name for a screen reader; %n is its place counted from the hook, 1 the highest</extracomment>
         <translation>
-            <numerusform>Тягарець 50 г, висить %Ln-м від гачка</numerusform>
-            <numerusform>Тягарець 50 г, висить %Ln-м від гачка</numerusform>
-            <numerusform>Тягарець 50 г, висить %Ln-м від гачка</numerusform>
+            <numerusform>Тягарець 50&#xa0;грамів, висить, номер %n від гачка</numerusform>
+            <numerusform>Тягарець 50&#xa0;грамів, висить, номер %n від гачка</numerusform>
+            <numerusform>Тягарець 50&#xa0;грамів, висить, номер %n від гачка</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>50 g load, left by the thread, counted as hanging</source>
+        <source>50&#xa0;g load, left by the thread, counted as hanging</source>
         <extracomment>A load&apos;s name for a screen reader, left in the hanging area off the thread</extracomment>
-        <translation>Тягарець 50 г, знятий з нитки, вважається підвішеним</translation>
+        <translation>Тягарець 50&#xa0;грамів, знятий з нитки, вважається підвішеним</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>50 g load, on the shelf</source>
-        <extracomment>A load&apos;s name for a screen reader, on the shelf</extracomment>
-        <translation>Тягарець 50 г, на полиці</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Space or Enter hangs a load from the shelf on the thread, below the loads already there, and takes the lowest load on the thread back to the shelf</source>
         <extracomment>A load&apos;s description for a screen reader</extracomment>
         <translation>Пробіл або Enter підвішує тягарець з полиці на нитку під ті, що вже висять, і знімає нижній тягарець з нитки назад на полицю</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+139"/>
         <source>Drenvik Pendulum experiment</source>
         <extracomment>The scene&apos;s name for a screen reader</extracomment>
         <translation>Дослід Drenvik Pendulum</translation>
@@ -191,13 +194,13 @@
         <location line="+2"/>
         <source>Opens the pendulum&apos;s parameters and the experiment form in the web browser</source>
         <extracomment>The Help button&apos;s description for a screen reader</extracomment>
-        <translation>Відкриває в браузері параметри маятника й бланк звіту</translation>
+        <translation>Відкриває в браузері параметри маятника й бланк вимірювань</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Help &gt;&gt;</source>
         <extracomment>The Help button&apos;s caption</extracomment>
-        <translation>Довідка &gt;&gt;</translation>
+        <translation>Довідка</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -209,13 +212,13 @@
         <location line="+28"/>
         <source>Stopwatch: %1 seconds. Not a measurement: press Reset.</source>
         <extracomment>The stopwatch&apos;s name for a screen reader, after a run that gives no measurement</extracomment>
-        <translation>Секундомір: %1 с. Це не вимірювання: натисніть «Скинути».</translation>
+        <translation>Секундомір: %1&#xa0;секунди. Це не вимірювання: натисніть «Скинути».</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stopwatch: %1 seconds</source>
         <extracomment>The stopwatch&apos;s name for a screen reader</extracomment>
-        <translation>Секундомір: %1 с</translation>
+        <translation>Секундомір: %1&#xa0;секунди</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -224,16 +227,10 @@
         <translation>Положення циліндрів:</translation>
     </message>
     <message>
-        <location line="+52"/>
-        <source>Cylinder location in centimetres</source>
-        <extracomment>The slider&apos;s name for a screen reader</extracomment>
-        <translation>Положення циліндрів у сантиметрах</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Distance of the cylinders from the axle. The arrow keys move them by 1 cm, Page Up and Page Down by 5 cm, Home and End to the ends</source>
+        <location line="+49"/>
+        <source>Distance of the cylinders from the axle. The arrow keys move them by 1&#xa0;cm, Page Up and Page Down by 5&#xa0;cm, Home and End to the ends</source>
         <extracomment>The slider&apos;s description for a screen reader</extracomment>
-        <translation>Відстань циліндрів від осі. Клавіші зі стрілками пересувають їх на 1 см, Page Up і Page Down на 5 см, Home і End до кінців</translation>
+        <translation>Відстань від циліндрів до осі. Клавіші зі стрілками пересувають їх на 1&#xa0;сантиметр, Page Up і Page Down на 5&#xa0;сантиметрів, Home і End до кінців</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -245,19 +242,19 @@
         <location line="+8"/>
         <source>%1cm</source>
         <extracomment>The cylinders&apos; distance from the axle beside the slider, as &quot;16.67cm&quot;</extracomment>
-        <translation>%1 см</translation>
+        <translation>%1&#xa0;см</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+36"/>
         <source>Instuctions:</source>
         <extracomment>The heading of the instructions box</extracomment>
         <translation>Хід роботи:</translation>
     </message>
     <message>
         <location line="+16"/>
-        <source>From the keyboard: Tab goes through the loads, the ruler, the buttons and the slider, Shift+Tab back. Space or Enter hangs a load from the shelf on the thread or takes the lowest one off, puts the ruler beside the thread, or presses a button. On the slider the arrow keys move the cylinders by 1 cm, Page Up and Page Down by 5 cm, Home and End to the ends.</source>
+        <source>From the keyboard: Tab goes through the loads, the ruler, the buttons and the slider, Shift+Tab back. Space or Enter hangs a load from the shelf on the thread or takes the lowest one off, puts the ruler beside the thread, or presses a button. On the slider the arrow keys move the cylinders by 1&#xa0;cm, Page Up and Page Down by 5&#xa0;cm, Home and End to the ends.</source>
         <extracomment>The instructions&apos; description for a screen reader</extracomment>
-        <translation>З клавіатури: Tab переходить по тягарцях, лінійці, кнопках і повзунку, Shift+Tab назад. Пробіл або Enter підвішує тягарець з полиці на нитку або знімає нижній, ставить лінійку біля нитки або натискає кнопку. На повзунку стрілки пересувають циліндри на 1 см, Page Up і Page Down на 5 см, Home і End до кінців.</translation>
+        <translation>З клавіатури: Tab переходить по тягарцях, лінійці, кнопках і повзунку, Shift+Tab назад. Пробіл або Enter підвішує тягарець з полиці на нитку або знімає нижній, ставить лінійку біля нитки або натискає кнопку. На повзунку стрілки пересувають циліндри на 1&#xa0;сантиметр, Page Up і Page Down на 5&#xa0;сантиметрів, Home і End до кінців.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -275,19 +272,19 @@
 
 7. Push the Help&gt;&gt; button for the pendulum&apos;s parameters and experiment form.</source>
         <extracomment>The instructions box: seven steps, each after an empty line</extracomment>
-        <translation>1. Перетягніть тягарці по 50 г на гачок на нижньому кінці нитки. 
+        <translation>1. Перетягніть тягарці по 50&#xa0;г на гачок на нижньому кінці нитки. 
 
 2. Перетягніть дерев’яну лінійку в потрібне місце.
 
 3. Задайте момент інерції маятника положенням циліндрів
 
-4. Натисніть «Пуск» або «Продовжити» і чекайте...
+4. Натисніть «Пуск» або «Далі» і чекайте...
 
 5. Натисніть «Стоп», коли тягарець дійде до потрібного положення.
 
 6. Натисніть «Скинути» перед наступним дослідом. Повторіть з кроку 1.
 
-7. Натисніть «Довідка &gt;&gt;», щоб побачити параметри маятника й бланк звіту.</translation>
+7. Натисніть «Довідка», щоб побачити параметри маятника й бланк вимірювань.</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -302,7 +299,7 @@
         <translation>Про програму</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <source>Rotating cross</source>
         <extracomment>The cross&apos;s name for a screen reader</extracomment>
         <translation>Хрестовина, що обертається</translation>
@@ -314,55 +311,121 @@
         <translation>Клацання в межах стрижнів пересуває циліндри на цю відстань від осі</translation>
     </message>
     <message>
-        <location line="+115"/>
-        <source>Wooden ruler, 170 cm, beside the loads, %1 cm at the upper load</source>
+        <location line="+103"/>
+        <source>Wooden ruler, 170&#xa0;cm, beside the loads, %1&#xa0;cm at the upper load</source>
         <extracomment>The ruler&apos;s name for a screen reader; %1 is its mark at the upper load, in centimetres</extracomment>
-        <translation>Дерев’яна лінійка, 170 см, біля тягарців, %1 см біля верхнього тягарця</translation>
+        <translation>Дерев’яна лінійка, 170&#xa0;сантиметрів, біля тягарців; позначка біля верхнього тягарця в сантиметрах: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wooden ruler, 170&#xa0;cm, beside the loads</source>
+        <extracomment>The ruler&apos;s name for a screen reader</extracomment>
+        <translation>Дерев’яна лінійка, 170&#xa0;сантиметрів, біля тягарців</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Wooden ruler, 170&#xa0;cm</source>
+        <extracomment>The ruler&apos;s name for a screen reader</extracomment>
+        <translation>Дерев’яна лінійка, 170&#xa0;сантиметрів</translation>
+    </message>
+    <message>
+        <location line="-1076"/>
+        <source>That run gave no measurement.</source>
+        <extracomment>Told by a screen reader on F1 or R after Reset, after the result of a run that gave no measurement</extracomment>
+        <translation>Той дослід не дав вимірювання.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Stopped at %1 seconds; no load hangs on the hook.</source>
+        <extracomment>Told by a screen reader when a run ends with no load on the hook</extracomment>
+        <translation>Зупинено на %1&#xa0;секунди; на гачку немає тягарця.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>A run is under way: the stopwatch reads %1 seconds. The last result: %2</source>
+        <extracomment>Told by a screen reader on F1 or R during a run; %1 is the stopwatch&apos;s time so far, %2 the result of the last run that stopped</extracomment>
+        <translation>Триває дослід: секундомір показує %1&#xa0;секунди. Останній результат: %2</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Wooden ruler, 170 cm, beside the loads</source>
-        <extracomment>The ruler&apos;s name for a screen reader</extracomment>
-        <translation>Дерев’яна лінійка, 170 см, біля тягарців</translation>
+        <source>A run is under way: the stopwatch reads %1 seconds. No run has ended yet.</source>
+        <extracomment>Told by a screen reader on F1 or R during the first run; %1 is the stopwatch&apos;s time so far</extracomment>
+        <translation>Триває дослід: секундомір показує %1&#xa0;секунди. Ще жоден дослід не закінчився.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Wooden ruler, 170 cm</source>
-        <extracomment>The ruler&apos;s name for a screen reader</extracomment>
-        <translation>Дерев’яна лінійка, 170 см</translation>
+        <location line="+36"/>
+        <source>The lab sheet is missing: the program looks for it on this computer at %1</source>
+        <extracomment>Shown in the warning box when Help finds no lab sheet on this computer; %1 is the file&apos;s path where the program looked</extracomment>
+        <translation>Опис лабораторної роботи не знайдено: програма шукає його на цьому комп’ютері за шляхом %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+300"/>
+        <source>50&#xa0;g load, on the shelf: %n left there</source>
+        <extracomment>A load&apos;s name for a screen reader, on the shelf; %n is the number of loads on the shelf, this one too</extracomment>
+        <translation>
+            <numerusform>Тягарець 50&#xa0;грамів, на полиці: там лежить %n тягарець</numerusform>
+            <numerusform>Тягарець 50&#xa0;грамів, на полиці: там лежать %n тягарці</numerusform>
+            <numerusform>Тягарець 50&#xa0;грамів, на полиці: там лежать %n тягарців</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Drag it beside the loads to read how far they fall; Press, Space or Enter puts it there, left of the loads and as high as it goes</source>
+        <location line="+409"/>
+        <source>Cylinder location: %1&#xa0;cm</source>
+        <extracomment>The slider&apos;s name for a screen reader, at every move too; %1 is the cylinders&apos; distance from the axle in centimetres, to a hundredth</extracomment>
+        <translation>Положення циліндрів: %1&#xa0;сантиметра</translation>
+    </message>
+    <message>
+        <location line="+306"/>
+        <source>Drag it beside the loads to read how far they fall; a click, Space or Enter puts it there, left of the loads and as high as it goes</source>
         <extracomment>The ruler&apos;s description for a screen reader</extracomment>
-        <translation>Перетягніть її до тягарців, щоб відлічити, на скільки вони опустилися; Натискання, Пробіл або Enter ставить її туди, ліворуч від тягарців і якомога вище</translation>
+        <translation>Перетягніть її до тягарців, щоб відлічувати за нею шлях тягарців; клацання, Пробіл або Enter ставить її туди: ліворуч від тягарців і якомога вище</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+27"/>
         <source>Wooden Ruler (170cm)</source>
         <extracomment>Printed along the ruler, bottom to top</extracomment>
-        <translation>Дерев’яна лінійка (170 см)</translation>
+        <translation>Дерев’яна лінійка (170&#xa0;см)</translation>
     </message>
     <message>
-        <location line="+111"/>
-        <source>Hook: the loads have fallen %1 cm. Not a measurement: press Reset.</source>
-        <extracomment>The hook&apos;s name for a screen reader, after a run that gives no measurement</extracomment>
-        <translation>Гачок: тягарці опустилися на %1 см. Це не вимірювання: натисніть «Скинути».</translation>
+        <location line="+123"/>
+        <source>Hook: no load hangs on it. Not a measurement: press Reset.</source>
+        <extracomment>The hook&apos;s name for a screen reader with no load on it, after a run that gives no measurement</extracomment>
+        <translation>Гачок: на ньому немає тягарця. Це не вимірювання: натисніть «Скинути».</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Hook: the loads have fallen %1 cm</source>
-        <extracomment>The hook&apos;s name for a screen reader</extracomment>
-        <translation>Гачок: тягарці опустилися на %1 см</translation>
+        <source>Hook: no load hangs on it</source>
+        <extracomment>The hook&apos;s name for a screen reader with no load on it</extracomment>
+        <translation>Гачок: на ньому немає тягарця</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Hook: the loads have fallen %1&#xa0;cm. Not a measurement: press Reset.</source>
+        <extracomment>The hook&apos;s name for a screen reader, after a run that gives no measurement; %n is the number of loads on it</extracomment>
+        <translation>
+            <numerusform>Гачок: тягарець опустився на %1&#xa0;сантиметра. Це не вимірювання: натисніть «Скинути».</numerusform>
+            <numerusform>Гачок: тягарці опустилися на %1&#xa0;сантиметра. Це не вимірювання: натисніть «Скинути».</numerusform>
+            <numerusform>Гачок: тягарці опустилися на %1&#xa0;сантиметра. Це не вимірювання: натисніть «Скинути».</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Hook: the loads have fallen %1&#xa0;cm</source>
+        <extracomment>The hook&apos;s name for a screen reader; %n is the number of loads on it</extracomment>
+        <translation>
+            <numerusform>Гачок: тягарець опустився на %1&#xa0;сантиметра</numerusform>
+            <numerusform>Гачок: тягарці опустилися на %1&#xa0;сантиметра</numerusform>
+            <numerusform>Гачок: тягарці опустилися на %1&#xa0;сантиметра</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+143"/>
         <source>About</source>
         <extracomment>The About window&apos;s title</extracomment>
         <translation>Про програму</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+57"/>
         <source>The pendulum apparatus</source>
         <extracomment>The About window&apos;s picture, for a screen reader</extracomment>
         <translation>Установка з маятником</translation>
@@ -390,8 +453,8 @@ of any kind, including the warranty of design,
 merchantability and fitness for a particular 
 purpose.</source>
         <extracomment>The About window&apos;s disclaimer, in four lines</extracomment>
-        <translation>Програма надається «ЯК Є», без жодних гарантій,
-зокрема гарантій якості виконання,
+        <translation>Програма надається «ЯК Є», без жодних
+гарантій, зокрема гарантій якості виконання,
 придатності до продажу та придатності
 для певної мети.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>mainc</name>
     <message>
-        <location filename="../../qml/mainc.qml" line="+236"/>
+        <location filename="../../qml/mainc.qml" line="+257"/>
         <source>Stop </source>
         <extracomment>The Start button&apos;s caption while the clock runs (keep the trailing space)</extracomment>
         <translation>停止 </translation>
@@ -28,105 +28,104 @@
         <translation>开始</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+36"/>
         <source>Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start.</source>
         <extracomment>Told by a screen reader after Reset</extracomment>
-        <translation>已准备好下一次测量：秒表读数为 %1 秒，十字架和砝码已回到起始位置。</translation>
+        <translation>已准备好下一次测量：秒表读数为 %1&#xa0;秒，十字形转架和砝码已回到起始位置。</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start. The ruler reads %2 cm at the upper load.</source>
+        <source>Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start. The ruler reads %2&#xa0;cm at the upper load.</source>
         <extracomment>Told by a screen reader after Reset, with the ruler beside the loads; %2 is its mark in centimetres</extracomment>
-        <translation>已准备好下一次测量：秒表读数为 %1 秒，十字架和砝码已回到起始位置。上方砝码处的米尺读数为 %2 厘米。</translation>
+        <translation>已准备好下一次测量：秒表读数为 %1&#xa0;秒，十字形转架和砝码已回到起始位置。上方砝码处的木尺读数为 %2&#xa0;厘米。</translation>
     </message>
-    <message>
-        <location line="+24"/>
-        <source>Stopped at %1 seconds; the loads have fallen %2 cm.</source>
-        <extracomment>Told by a screen reader, and named in the stopwatch and the hook, when a run ends</extracomment>
-        <translation>在 %1 秒时停止；砝码下落了 %2 厘米。</translation>
+    <message numerus="yes">
+        <location line="+36"/>
+        <source>Stopped at %1 seconds; the loads have fallen %2&#xa0;cm.</source>
+        <extracomment>Told by a screen reader, and named in the stopwatch and the hook, when a run ends; %n is the number of loads on the hook</extracomment>
+        <translation>
+            <numerusform>在 %1&#xa0;秒时停止；砝码下落了 %2&#xa0;厘米。</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
-        <source>Stopped at %1 seconds; the loads have fallen %2 cm. The ruler reads %3 cm at the upper load.</source>
-        <extracomment>Told by a screen reader when a run ends with the ruler beside the loads; %3 is its mark in centimetres</extracomment>
-        <translation>在 %1 秒时停止；砝码下落了 %2 厘米。上方砝码处的米尺读数为 %3 厘米。</translation>
+        <source>Stopped at %1 seconds; the loads have fallen %2&#xa0;cm. The ruler reads %3&#xa0;cm at the upper load.</source>
+        <extracomment>Told by a screen reader when a run ends with the ruler beside the loads; %3 is its mark in centimetres, %n the number of loads on the hook</extracomment>
+        <translation>
+            <numerusform>在 %1&#xa0;秒时停止；砝码下落了 %2&#xa0;厘米。上方砝码处的木尺读数为 %3&#xa0;厘米。</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-46"/>
+        <location line="+31"/>
         <source>%1 %2</source>
         <extracomment>A run&apos;s result, then why the run gives no measurement</extracomment>
         <translation>%1%2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+23"/>
         <source>This run did not start from rest: the cylinders moved without Reset. Press Reset before the next measurement.</source>
         <extracomment>Shown in the warning box, and told, after a run that did not start from rest</extracomment>
         <translation>本次测量不是从静止开始的：圆柱体移动后没有复位。下一次测量前请按“复位”。</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>The hanging load changed during this run. Press Reset before the next measurement.</source>
+        <source>The mass of the hanging loads changed during this run. Press Reset before the next measurement.</source>
         <extracomment>Shown in the warning box, and told, after a run whose hanging mass changed</extracomment>
-        <translation>本次测量中悬挂的砝码发生了变化。下一次测量前请按“复位”。</translation>
+        <translation>本次测量中所挂砝码的质量发生了变化。下一次测量前请按“复位”。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+17"/>
         <source>No run has ended yet.</source>
         <extracomment>Told by a screen reader on F1 or R before any run has ended</extracomment>
-        <translation>还没有结束的测量。</translation>
+        <translation>还没有完成任何一次测量。</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+36"/>
         <source>The web browser could not open the lab sheet. It is on this computer at %1</source>
         <extracomment>Shown in the warning box when Help could not start the browser; %1 is a file&apos;s path</extracomment>
         <translation>浏览器无法打开实验讲义。讲义在本机的 %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>The web browser could not open the lab sheet at %1</source>
         <extracomment>Shown in the warning box when Help could not start the browser; %1 is a web address</extracomment>
         <translation>浏览器无法打开位于 %1 的实验讲义</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+101"/>
         <source>Drenvik Pendulum</source>
         <extracomment>The main window&apos;s title: the program&apos;s name</extracomment>
         <translation>Drenvik Pendulum</translation>
     </message>
     <message>
-        <location line="+191"/>
-        <source>50 g load, held</source>
+        <location line="+185"/>
+        <source>50&#xa0;g load, held</source>
         <extracomment>A load&apos;s name for a screen reader, while it is dragged</extracomment>
-        <translation>50 克砝码，拿在手中</translation>
+        <translation>50&#xa0;克砝码，拿在手中</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
-        <source>50 g load, hanging, %Ln from the hook</source>
+        <source>50&#xa0;g load, hanging, %n from the hook</source>
         <extracomment>A load&apos;s name for a screen reader; %n is its place counted from the hook, 1 the highest</extracomment>
         <translation>
-            <numerusform>50 克砝码，挂在线上，从挂钩起第 %Ln 个</numerusform>
+            <numerusform>50&#xa0;克砝码，挂在细线上，从挂钩起第 %n 个</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>50 g load, left by the thread, counted as hanging</source>
+        <source>50&#xa0;g load, left by the thread, counted as hanging</source>
         <extracomment>A load&apos;s name for a screen reader, left in the hanging area off the thread</extracomment>
-        <translation>50 克砝码，已离开细线，按悬挂计算</translation>
+        <translation>50&#xa0;克砝码，已离开细线，按悬挂计算</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>50 g load, on the shelf</source>
-        <extracomment>A load&apos;s name for a screen reader, on the shelf</extracomment>
-        <translation>50 克砝码，在架子上</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Space or Enter hangs a load from the shelf on the thread, below the loads already there, and takes the lowest load on the thread back to the shelf</source>
         <extracomment>A load&apos;s description for a screen reader</extracomment>
         <translation>空格键或回车键把架子上的砝码挂到细线上已挂砝码的下方，或把细线上最下面的砝码放回架子</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+139"/>
         <source>Drenvik Pendulum experiment</source>
         <extracomment>The scene&apos;s name for a screen reader</extracomment>
         <translation>Drenvik Pendulum 实验</translation>
@@ -135,13 +134,13 @@
         <location line="+2"/>
         <source>Tab goes to the loads, the ruler, the buttons and the slider. F1 says the last run&apos;s result again.</source>
         <extracomment>The scene&apos;s description for a screen reader</extracomment>
-        <translation>Tab 键依次转到砝码、米尺、按钮和滑块。F1 键重复上一次测量的结果。</translation>
+        <translation>Tab 键依次转到砝码、木尺、按钮和滑块。F1 键重复上一次测量的结果。</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>Starts, stops and resumes the experiment</source>
         <extracomment>The Start button&apos;s description for a screen reader</extracomment>
-        <translation>开始、停止并继续实验</translation>
+        <translation>开始、停止或继续实验</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -159,7 +158,7 @@
         <location line="+2"/>
         <source>Turns the cross back and clears the stopwatch for the next experiment</source>
         <extracomment>The Reset button&apos;s description for a screen reader</extracomment>
-        <translation>让十字架转回原位，并把秒表清零，准备下一次实验</translation>
+        <translation>让十字形转架转回原位，并把秒表清零，准备下一次实验</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -207,13 +206,13 @@
         <location line="+28"/>
         <source>Stopwatch: %1 seconds. Not a measurement: press Reset.</source>
         <extracomment>The stopwatch&apos;s name for a screen reader, after a run that gives no measurement</extracomment>
-        <translation>秒表：%1 秒。不是有效测量：请按“复位”。</translation>
+        <translation>秒表：%1&#xa0;秒。不是有效测量：请按“复位”。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stopwatch: %1 seconds</source>
         <extracomment>The stopwatch&apos;s name for a screen reader</extracomment>
-        <translation>秒表：%1 秒</translation>
+        <translation>秒表：%1&#xa0;秒</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -222,16 +221,10 @@
         <translation>圆柱体位置：</translation>
     </message>
     <message>
-        <location line="+52"/>
-        <source>Cylinder location in centimetres</source>
-        <extracomment>The slider&apos;s name for a screen reader</extracomment>
-        <translation>圆柱体位置（厘米）</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Distance of the cylinders from the axle. The arrow keys move them by 1 cm, Page Up and Page Down by 5 cm, Home and End to the ends</source>
+        <location line="+49"/>
+        <source>Distance of the cylinders from the axle. The arrow keys move them by 1&#xa0;cm, Page Up and Page Down by 5&#xa0;cm, Home and End to the ends</source>
         <extracomment>The slider&apos;s description for a screen reader</extracomment>
-        <translation>圆柱体到转轴的距离。方向键每次移动 1 厘米，Page Up 和 Page Down 每次移动 5 厘米，Home 和 End 移到两端</translation>
+        <translation>圆柱体到转轴的距离。方向键每次移动 1&#xa0;厘米，Page Up 和 Page Down 每次移动 5&#xa0;厘米，Home 和 End 移到两端</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -243,19 +236,19 @@
         <location line="+8"/>
         <source>%1cm</source>
         <extracomment>The cylinders&apos; distance from the axle beside the slider, as &quot;16.67cm&quot;</extracomment>
-        <translation>%1 厘米</translation>
+        <translation>%1&#xa0;厘米</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+36"/>
         <source>Instuctions:</source>
         <extracomment>The heading of the instructions box</extracomment>
         <translation>实验步骤：</translation>
     </message>
     <message>
         <location line="+16"/>
-        <source>From the keyboard: Tab goes through the loads, the ruler, the buttons and the slider, Shift+Tab back. Space or Enter hangs a load from the shelf on the thread or takes the lowest one off, puts the ruler beside the thread, or presses a button. On the slider the arrow keys move the cylinders by 1 cm, Page Up and Page Down by 5 cm, Home and End to the ends.</source>
+        <source>From the keyboard: Tab goes through the loads, the ruler, the buttons and the slider, Shift+Tab back. Space or Enter hangs a load from the shelf on the thread or takes the lowest one off, puts the ruler beside the thread, or presses a button. On the slider the arrow keys move the cylinders by 1&#xa0;cm, Page Up and Page Down by 5&#xa0;cm, Home and End to the ends.</source>
         <extracomment>The instructions&apos; description for a screen reader</extracomment>
-        <translation>键盘操作：Tab 键依次经过砝码、米尺、按钮和滑块，Shift+Tab 反向。空格键或回车键把架子上的砝码挂到细线上或取下最下面的砝码，把米尺放到细线旁，或按下按钮。在滑块上，方向键把圆柱体移动 1 厘米，Page Up 和 Page Down 移动 5 厘米，Home 和 End 移到两端。</translation>
+        <translation>键盘操作：Tab 键依次经过砝码、木尺、按钮和滑块，Shift+Tab 反向。空格键或回车键把架子上的砝码挂到细线上或取下最下面的砝码，把木尺放到细线旁，或按下按钮。在滑块上，方向键把圆柱体移动 1&#xa0;厘米，Page Up 和 Page Down 移动 5&#xa0;厘米，Home 和 End 移到两端。</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -273,7 +266,7 @@
 
 7. Push the Help&gt;&gt; button for the pendulum&apos;s parameters and experiment form.</source>
         <extracomment>The instructions box: seven steps, each after an empty line</extracomment>
-        <translation>1. 把 50 克砝码拖到细线下端的挂钩上。
+        <translation>1. 把 50&#xa0;克砝码拖到细线下端的挂钩上。
 
 2. 把木尺拖到合适的位置。
 
@@ -300,10 +293,10 @@
         <translation>关于本软件</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <source>Rotating cross</source>
         <extracomment>The cross&apos;s name for a screen reader</extracomment>
-        <translation>转动的十字架</translation>
+        <translation>十字形转架</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -312,55 +305,115 @@
         <translation>在细杆所及范围内单击，把圆柱体移到离转轴相应的距离</translation>
     </message>
     <message>
-        <location line="+115"/>
-        <source>Wooden ruler, 170 cm, beside the loads, %1 cm at the upper load</source>
+        <location line="+103"/>
+        <source>Wooden ruler, 170&#xa0;cm, beside the loads, %1&#xa0;cm at the upper load</source>
         <extracomment>The ruler&apos;s name for a screen reader; %1 is its mark at the upper load, in centimetres</extracomment>
-        <translation>木尺，170 厘米，在砝码旁，上方砝码处读数 %1 厘米</translation>
+        <translation>木尺，170&#xa0;厘米，在砝码旁，上方砝码处读数 %1&#xa0;厘米</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wooden ruler, 170&#xa0;cm, beside the loads</source>
+        <extracomment>The ruler&apos;s name for a screen reader</extracomment>
+        <translation>木尺，170&#xa0;厘米，在砝码旁</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Wooden ruler, 170&#xa0;cm</source>
+        <extracomment>The ruler&apos;s name for a screen reader</extracomment>
+        <translation>木尺，170&#xa0;厘米</translation>
+    </message>
+    <message>
+        <location line="-1076"/>
+        <source>That run gave no measurement.</source>
+        <extracomment>Told by a screen reader on F1 or R after Reset, after the result of a run that gave no measurement</extracomment>
+        <translation>那次测量无效。</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Stopped at %1 seconds; no load hangs on the hook.</source>
+        <extracomment>Told by a screen reader when a run ends with no load on the hook</extracomment>
+        <translation>在 %1&#xa0;秒时停止；挂钩上没有砝码。</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>A run is under way: the stopwatch reads %1 seconds. The last result: %2</source>
+        <extracomment>Told by a screen reader on F1 or R during a run; %1 is the stopwatch&apos;s time so far, %2 the result of the last run that stopped</extracomment>
+        <translation>测量正在进行：秒表读数为 %1&#xa0;秒。上一次结果：%2</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Wooden ruler, 170 cm, beside the loads</source>
-        <extracomment>The ruler&apos;s name for a screen reader</extracomment>
-        <translation>木尺，170 厘米，在砝码旁</translation>
+        <source>A run is under way: the stopwatch reads %1 seconds. No run has ended yet.</source>
+        <extracomment>Told by a screen reader on F1 or R during the first run; %1 is the stopwatch&apos;s time so far</extracomment>
+        <translation>测量正在进行：秒表读数为 %1&#xa0;秒。还没有完成任何一次测量。</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Wooden ruler, 170 cm</source>
-        <extracomment>The ruler&apos;s name for a screen reader</extracomment>
-        <translation>木尺，170 厘米</translation>
+        <location line="+36"/>
+        <source>The lab sheet is missing: the program looks for it on this computer at %1</source>
+        <extracomment>Shown in the warning box when Help finds no lab sheet on this computer; %1 is the file&apos;s path where the program looked</extracomment>
+        <translation>找不到实验讲义：程序在本机的 %1 查找过它</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+300"/>
+        <source>50&#xa0;g load, on the shelf: %n left there</source>
+        <extracomment>A load&apos;s name for a screen reader, on the shelf; %n is the number of loads on the shelf, this one too</extracomment>
+        <translation>
+            <numerusform>50&#xa0;克砝码，在架子上，架子上共有 %n 个砝码</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Drag it beside the loads to read how far they fall; Press, Space or Enter puts it there, left of the loads and as high as it goes</source>
+        <location line="+409"/>
+        <source>Cylinder location: %1&#xa0;cm</source>
+        <extracomment>The slider&apos;s name for a screen reader, at every move too; %1 is the cylinders&apos; distance from the axle in centimetres, to a hundredth</extracomment>
+        <translation>圆柱体位置：%1&#xa0;厘米</translation>
+    </message>
+    <message>
+        <location line="+306"/>
+        <source>Drag it beside the loads to read how far they fall; a click, Space or Enter puts it there, left of the loads and as high as it goes</source>
         <extracomment>The ruler&apos;s description for a screen reader</extracomment>
-        <translation>把它拖到砝码旁，读出砝码下落的距离；按下、空格键或回车键把它放到砝码左侧并尽量靠上</translation>
+        <translation>把它拖到砝码旁，读出砝码下落的距离；单击、空格键或回车键把它放到砝码左侧并尽量靠上</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+27"/>
         <source>Wooden Ruler (170cm)</source>
         <extracomment>Printed along the ruler, bottom to top</extracomment>
-        <translation>木尺（170 厘米）</translation>
+        <translation>木尺（170&#xa0;厘米）</translation>
     </message>
     <message>
-        <location line="+111"/>
-        <source>Hook: the loads have fallen %1 cm. Not a measurement: press Reset.</source>
-        <extracomment>The hook&apos;s name for a screen reader, after a run that gives no measurement</extracomment>
-        <translation>挂钩：砝码下落了 %1 厘米。不是有效测量：请按“复位”。</translation>
+        <location line="+123"/>
+        <source>Hook: no load hangs on it. Not a measurement: press Reset.</source>
+        <extracomment>The hook&apos;s name for a screen reader with no load on it, after a run that gives no measurement</extracomment>
+        <translation>挂钩：上面没有砝码。不是有效测量：请按“复位”。</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Hook: the loads have fallen %1 cm</source>
-        <extracomment>The hook&apos;s name for a screen reader</extracomment>
-        <translation>挂钩：砝码下落了 %1 厘米</translation>
+        <source>Hook: no load hangs on it</source>
+        <extracomment>The hook&apos;s name for a screen reader with no load on it</extracomment>
+        <translation>挂钩：上面没有砝码</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Hook: the loads have fallen %1&#xa0;cm. Not a measurement: press Reset.</source>
+        <extracomment>The hook&apos;s name for a screen reader, after a run that gives no measurement; %n is the number of loads on it</extracomment>
+        <translation>
+            <numerusform>挂钩：砝码下落了 %1&#xa0;厘米。不是有效测量：请按“复位”。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Hook: the loads have fallen %1&#xa0;cm</source>
+        <extracomment>The hook&apos;s name for a screen reader; %n is the number of loads on it</extracomment>
+        <translation>
+            <numerusform>挂钩：砝码下落了 %1&#xa0;厘米</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+143"/>
         <source>About</source>
         <extracomment>The About window&apos;s title</extracomment>
         <translation>关于</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+57"/>
         <source>The pendulum apparatus</source>
         <extracomment>The About window&apos;s picture, for a screen reader</extracomment>
         <translation>摆的实验装置</translation>

@@ -9,7 +9,11 @@ lacks one of its plural forms), where a catalogue still holds a text the
 program no longer has, or where a translation drops or adds an argument;
 and where a translation leaves the glossary beside its catalogue
 (glossary_<language>.md): a text with one of its English words whose
-translation has none of that word's forms.
+translation has none of that word's forms; and where a translation breaks
+one of the conventions the glossary writes down (conventions.py): its
+register, digits, quotation marks, names, or, in a text a screen reader
+speaks, units it would read as letters; and where a plain space parts a
+number from its unit ("%1 cm", "50 г"), which a line may break at.
 Where the texts only moved in the document, the copy differs in its line
 numbers alone, and that passes: tools/update-translations.sh writes them.
 """
@@ -20,6 +24,8 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 from pathlib import Path
+
+import conventions
 
 ARGUMENT = re.compile(r"%L?(?:[0-9]+|n)")
 
@@ -77,11 +83,51 @@ def off_glossary(catalogue):
     return found
 
 
+# A number (or an argument that stands for one) and a unit after it, parted by
+# a plain space where a no-break space belongs: "%1 cm", "50 г", "170 سم"
+UNIT_SPACE = re.compile(
+    r"((?<![\w.,])[0-9]+(?:[.,][0-9]+)?|%L?[0-9]|%L?n) "
+    r"((?:cm|mm|kg|g|m|s|см|мм|кг|г|м|с|سم|مم|كغ|غ|م|ث)(?![\w/·²])|厘米|毫米|千克|克|米|秒)")
+
+
+def unit_spaces(catalogue):
+    """Texts that let a line break between a number and its unit."""
+    found = []
+    for message in ET.parse(catalogue).iter("message"):
+        source, translation = message.findtext("source"), message.find("translation")
+        if translation.get("type", "") in ("vanished", "obsolete"):
+            continue
+        forms = [form.text or "" for form in translation.findall("numerusform")] or [translation.text or ""]
+        for text in [source] + forms:
+            match = UNIT_SPACE.search(text)
+            if match:
+                found.append("%r: a plain space in %r, where a no-break space (U+00A0) belongs"
+                             % (source[:50], match.group(0)))
+    return found
+
+
+def off_conventions(catalogue):
+    """Translations that break the conventions in the glossary of the
+    catalogue's language."""
+    language = catalogue.stem.removeprefix("drenvik_")
+    texts = []
+    for message in ET.parse(catalogue).iter("message"):
+        translation = message.find("translation")
+        if translation.get("type", "") in ("vanished", "obsolete"):
+            continue
+        comments = " ".join(message.findtext(c) or "" for c in ("comment", "extracomment", "translatorcomment"))
+        spoken = bool(conventions.SPOKEN.search(comments))
+        forms = [form.text or "" for form in translation.findall("numerusform")] or [translation.text or ""]
+        texts += [(message.findtext("source"), form, spoken) for form in forms]
+    return conventions.breaches(language, texts, catalogue.parent)
+
+
 def main():
     lupdate, document, *catalogues = sys.argv[1:]
     failed = False
     for catalogue in map(Path, catalogues):
-        for problem in problems(lupdate, document, catalogue) + off_glossary(catalogue):
+        for problem in (problems(lupdate, document, catalogue) + off_glossary(catalogue) +
+                        unit_spaces(catalogue) + off_conventions(catalogue)):
             print(f"{catalogue.name}: {problem}")
             failed = True
     print("every catalogue current" if not failed else "run tools/update-translations.sh, then translate")

@@ -17,17 +17,48 @@ breaks no line of Chinese text. The lab pages' texts are the generator's
 to find (make_labsheet --messages); the languages the pages are written in
 (TEMPLATE_DIR/po/LINGUAS) must be the program's besides English, and their
 catalogues whole; a catalogue there for another language must at least hold
-no text that is gone.
+no text that is gone. Every translation also keeps to the conventions of its
+language's glossary (conventions.py).
 """
+import re
 import subprocess
 import sys
 import tempfile
 import xml.etree.ElementTree as ET
 from pathlib import Path
 
+import conventions
+
 
 def run(*command):
     return subprocess.run(command, check=True, capture_output=True, text=True).stdout
+
+
+def unquote(quoted):
+    """A PO string's text, its escapes undone."""
+    escapes = {"n": "\n", "t": "\t", '"': '"', "\\": "\\"}
+    return re.sub(r'\\(.)', lambda m: escapes.get(m.group(1), m.group(1)), quoted[1:-1])
+
+
+def translations(po):
+    """A catalogue's translated texts: (English, translation, whether it is
+    spoken, as its extracted comment says)."""
+    text = run("msgattrib", "--translated", "--no-fuzzy", "--no-obsolete", "--no-wrap", str(po))
+    found = []
+    for entry in text.split("\n\n"):
+        comments, fields, field = [], {}, None
+        for line in entry.splitlines():
+            if line.startswith("#."):
+                comments.append(line[2:])
+            elif re.match(r'(msgid|msgid_plural|msgstr(\[\d+\])?|msgctxt) "', line):
+                field, quoted = line.split(" ", 1)
+                fields[field] = unquote(quoted)
+            elif line.startswith('"') and field:
+                fields[field] += unquote(line)
+        spoken = bool(conventions.SPOKEN.search(" ".join(comments)))
+        if fields.get("msgid"):
+            found += [(fields["msgid"], value, spoken) for key, value in fields.items() if key.startswith("msgstr")]
+    return found
 
 
 def main():
@@ -79,6 +110,8 @@ def main():
                 lines = [line.removeprefix("#~ ") for line in run("msgattrib", option, "--no-wrap", merged).splitlines()]
                 entries = [line[len("msgid "):] for line in lines if line.startswith("msgid ") and line != 'msgid ""']
                 found += ["%s.po: %s: %s" % (language, kind, entry) for entry in entries]
+            found += ["%s.po: %s" % (language, problem)
+                      for problem in conventions.breaches(language, translations(po_dir / (language + ".po")))]
     for problem in found:
         print(problem)
     print("every catalogue current" if not found else "merge with msgmerge, then translate")
