@@ -22,8 +22,10 @@ echo "-- the pages' figures and statements are the program's (English $languages
 "$build_dir/tools/make_labsheet/make_labsheet" "$source_dir/tools/make_labsheet" "$work/pages"
 generated=(lab-sheet.html teachers-notes.html apparatus.svg graph-grid.svg worked-graph.svg data-template.csv)
 for folder in "" $languages; do
-  cmp -s "$lab/$folder/lab-form.ods" "$work/pages/$folder/lab-form.ods" \
-    || fail "docs/lab/$folder/lab-form.ods differs from what the program gives: cmake --build build --target labsheet"
+  for spreadsheet in lab-form.ods data-template.ods; do
+    cmp -s "$lab/$folder/$spreadsheet" "$work/pages/$folder/$spreadsheet" \
+      || fail "docs/lab/$folder/$spreadsheet differs from what the program gives: cmake --build build --target labsheet"
+  done
   for page in "${generated[@]}"; do
     diff -u "$lab/$folder/$page" "$work/pages/$folder/$page" \
       || fail "docs/lab/$folder/$page differs from what the program gives: cmake --build build --target labsheet"
@@ -31,6 +33,20 @@ for folder in "" $languages; do
 done
 [ "$(cd "$lab" && find . -mindepth 1 -maxdepth 1 -type d -printf '%f ' | xargs -n1 | sort | xargs)" \
   = "$(xargs -n1 <<<"$languages" | sort | xargs)" ] || fail "docs/lab/ holds pages in a language not in po/LINGUAS"
+
+# The runs the sheet's method asks for: each load count at the cylinder
+# locations it names, and at the start-up setting, whose runs come first
+read -r runs locations < <(/usr/bin/python3 - "$lab/lab-sheet.html" <<'PY'
+import re, sys
+method = open(sys.argv[1], encoding="utf-8").read()
+loads, places = re.search(r"Repeat with ([\d, and]+) loads at (\w+) or more cylinder\s+locations", method).groups()
+places = {"three": 3, "four": 4, "five": 5, "six": 6}.get(places) or int(places)
+start_up = 1 if "make its runs first" in method else 0
+print(len(re.findall(r"\d+", loads)) * (places + start_up), places + start_up)
+PY
+)
+echo "-- the form has a row for each of the method's $runs runs and a mean for each of its $locations locations"
+export LAB_RUNS=$runs LAB_LOCATIONS=$locations
 
 echo "-- a catalogue that leaves a text untranslated, or translates an older English, is refused"
 if [ -n "$languages" ]; then
@@ -156,8 +172,8 @@ found=$(sed -n 's/.*<body data-found="\([^"]*\)".*/\1/p' "$work/labels.dom")
 [ "$found" = none ] || fail "the apparatus picture's labels ($tag): ${found:-not measured}"
 
 echo "-- the data template opens in a spreadsheet with the form's columns"
-/usr/bin/python3 - "$lab" <<'PY' || fail "the data template does not match the form"
-import csv, html, re, sys
+/usr/bin/python3 - "$lab" "$runs" <<'PY' || fail "the data template does not match the form"
+import csv, html, os, re, sys
 lab = sys.argv[1]
 raw = open(lab + "/data-template.csv", "rb").read()
 assert raw.startswith(b"\xef\xbb\xbf"), "no byte order mark for the spreadsheet"
@@ -166,10 +182,19 @@ text = raw.decode("utf-8-sig")
 rows = list(csv.reader(text.splitlines(), delimiter=";" if ";" in text.splitlines()[0] else ","))
 form = open(lab + "/lab-sheet.html", encoding="utf-8").read()
 form = form[form.index('<section id="form">'):form.index("</section>")]
-columns = [html.unescape(c) for c in re.findall(r'<th scope="col">([^<]*)</th>', form)][:12]
+# The form's headers as a student types them: without the points the page
+# may break them at (soft hyphens, word joiners)
+columns = [re.sub("[\u00ad\u2060]", "", html.unescape(c))
+           for c in re.findall(r'<th scope="col">([^<]*)</th>', form)][:12]
 assert rows[0] == columns, (rows[0], columns)
-# The runs numbered 1 to 12 in the language's digits
-assert [int(r[0]) for r in rows[1:]] == list(range(1, 13)), rows
+# The form's rows: one for each run of the method, one for each location's mean
+form_rows = re.findall(r'<tr><th scope="row">(\d+)</th>', form)
+assert form_rows == [str(n) for n in range(1, int(sys.argv[2]) + 1)], ("the form's rows", form_rows)
+means = form[form.index('<table class="means">'):]
+means = means[means.index("<tbody>"):means.index("</tbody>")]
+assert means.count("<tr>") == int(os.environ["LAB_LOCATIONS"]), ("the form's means", means.count("<tr>"))
+# The runs numbered 1 to the method's count
+assert [int(r[0]) for r in rows[1:]] == list(range(1, int(sys.argv[2]) + 1)), rows
 assert all(len(r) == len(columns) for r in rows), "rows of other lengths"
 PY
 
@@ -195,19 +220,24 @@ expected = [c(v) for v in pairs[0] + pairs[1]]
 with zipfile.ZipFile(lab + "/lab-form.ods") as ods:
     files = {name: ods.read(name) for name in ods.namelist()}
 content = files["content.xml"].decode()
-rows = content.split("<table:table-row>")
+# Its rows, rows[n] the n-th: the headers, the runs, then the means under
+# their own headers
+rows = re.split(r"(?=<table:table-row[ >])", content)
+# The cells where a student types, each in its number style
 def fill(row, values):
     for v in values:
-        row = row.replace("<table:table-cell/>",
-                          '<table:table-cell office:value-type="float" office:value="%s"/>' % v, 1)
+        row = re.sub(r'<table:table-cell table:style-name="(\w+)"/>',
+                     r'<table:table-cell table:style-name="\1" office:value-type="float" office:value="%s"/>' % v,
+                     row, count=1)
     return row
 for i, run in enumerate(runs):
     # x, loads, start mark, end mark, t
     rows[2 + i] = fill(rows[2 + i], [c(run[1]), c(run[4]), c(run[6]), c(run[7]), c(run[9])])
 settings = sorted({float(c(run[1])) for run in runs})
+first_mean = [n for n, row in enumerate(rows) if 'table:style-name="head"' in row][1] + 1
 for k, x in enumerate(settings):
-    rows[16 + k] = fill(rows[16 + k], [x])
-files["content.xml"] = "<table:table-row>".join(rows).encode()
+    rows[first_mean + k] = fill(rows[first_mean + k], [x])
+files["content.xml"] = "".join(rows).encode()
 work = sys.argv[2]
 with zipfile.ZipFile(work + "/filled.ods", "w") as out:
     for name, data in files.items():
@@ -216,12 +246,35 @@ subprocess.run(["soffice", "-env:UserInstallation=file://" + work + "/profile", 
                 "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76", "--outdir", work, work + "/filled.ods"],
                check=True, capture_output=True)
 table = list(csv.reader(open(work + "/filled.csv", encoding="utf-8")))
-got = {row[0]: row[1] for row in table[21:] if row and row[0] and len(row) > 1}
+# Each run's a and I as the form shows them: to three significant figures,
+# as the worked example writes them (its I worked out from a as written,
+# which moves I by as much as a's rounding does, g / (g - a) times)
+def unit(shown):
+    return 10 ** -len(shown.split(".")[1])
+for i, run in enumerate(runs):
+    a, i_shown = table[1 + i][10], table[1 + i][11]
+    assert all(re.fullmatch(r"0\.0*[1-9]\d\d", v) for v in (a, i_shown)), ("not to three figures", a, i_shown)
+    rounding = float(i_shown) * 0.5 * unit(a) / float(a) * 1.1 + unit(i_shown)
+    assert a == c(run[10]) and abs(float(i_shown) - float(c(run[11]))) <= rounding, \
+        (i + 1, a, i_shown, run[10], run[11])
+means_at = first_mean - 1
+# The results beside their labels, after the means
+got = {row[0].replace("\u00a0", " "): next((v for v in row[1:] if v), "") for row in table[means_at + len(settings):]
+       if row and row[0]}
+tr_plain = lambda text: tr(text).replace("\u00a0", " ")
 def sig(v, n):
     from math import floor, log10
     return round(v, n - 1 - floor(log10(abs(v))))
-slope, intercept = float(got[tr("Slope (kg)")]), float(got[tr("Intercept (kg·m²)")])
+slope, intercept = float(got[tr_plain("Slope (kg)")]), float(got[tr_plain("Intercept (kg·m²)")])
 assert sig(slope, 3) == float(expected[0]) and sig(intercept, 3) == float(expected[2]), (slope, intercept, expected)
+# Shown as the sheet asks: each result to its uncertainty's decimal place,
+# the uncertainty to one significant figure
+for label, value, uncertainty in (("Slope (kg)", expected[0], expected[1]),
+                                  ("Intercept (kg·m²)", expected[2], expected[3])):
+    shown = got[tr_plain(label)]
+    assert len(shown.split(".")[1]) == len(uncertainty.split(".")[1]), (label, shown, uncertainty)
+for label in ("Its uncertainty (kg)", "Its uncertainty (kg·m²)"):
+    assert re.fullmatch(r"0\.0*[1-9]", got[tr_plain(label)]), (label, got[tr_plain(label)])
 # LibreOffice, having recalculated the filled form, saves its chart with the
 # title and the axes' labels in the language, and the means it plots
 soffice = ["soffice", "-env:UserInstallation=file://" + work + "/profile", "--headless"]
@@ -253,7 +306,8 @@ for row in chart.find(".//table:table[@table:name='local-table']", ns).iter("{%s
 def agrees(value, shown):
     decimals = len(shown.split(".")[1]) if "." in shown else 0
     return abs(value - float(shown)) <= 0.51 * 10 ** -decimals * (1 if "E" not in shown.upper() else abs(value))
-means = [(row[1], row[2]) for row in table[15:21] if len(row) > 2 and row[2]]
+means = [(row[2], row[3]) for row in table[means_at:means_at + int(os.environ["LAB_LOCATIONS"])]
+         if len(row) > 3 and row[3]]
 assert len(plotted) == len(means) == len(settings) and all(
     agrees(a, c) and agrees(b, d) for (a, b), (c, d) in zip(plotted, means)), (plotted, means)
 # Printed, the chart is drawn: the form printed with it differs from the form
@@ -292,12 +346,24 @@ assert extent and extent[0] > 0.6 * 16 * cm and extent[1] > 0.6 * 11 * cm, \
     "the printed chart covers %s pixels at %d dpi" % (extent, dpi)
 PY
 
-echo "-- printed on A4, the labels as they should read"
+echo "-- the spreadsheets open clean, in the language, and print whole"
+/usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/check_spreadsheets.py" "$lab" "$work/spreadsheets" "$LAB_RUNS" "$LAB_LOCATIONS" \
+  || fail "the spreadsheets ($tag)"
+
+echo "-- printed on A4 with the browser's own settings, the labels as they should read"
 for page in lab-sheet teachers-notes; do
+  # As a teacher's browser prints it: its own header and footer not turned off
   chromium "${chromium_flags[@]}" --print-to-pdf="$work/$page.pdf" "file://$lab/$page.html" \
     >"$work/chromium.log" 2>&1 || fail "chromium did not print $page: $(cat "$work/chromium.log")"
   pdfinfo "$work/$page.pdf" | grep -q 'Page size:.*pts (A4)' || fail "$page not printed on A4"
   pdftotext -layout "$work/$page.pdf" "$work/$page.txt"
+  # The browser's header and footer: the date, the page's title, the file's
+  # address and the page's number out of the pages'
+  if grep -qE 'file:///|[0-9]{1,2}/[0-9]{1,2}/[0-9]{2}, [0-9]{1,2}:[0-9]{2}' "$work/$page.txt"; then
+    fail "$page printed with the browser's header and footer: $(grep -m1 -E 'file:///|[0-9]/[0-9]' "$work/$page.txt")"
+  fi
+  /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/check_page_breaks.py" "$lab/$page.html" "$work/$page.pdf" \
+    || fail "$page ($tag) breaks a caption from its table or an answer across pages"
 done
 # Text read as another encoding comes out as such pairs: "Â·", "Ã", "â€".
 /usr/bin/python3 - "$lab" "$work" <<'PY' || fail "a label does not read as written"
@@ -352,9 +418,9 @@ done
 # Where the printed words lie: a page's fill, the form's rows, the graph's
 # size and the room under each question, in points (an A4 page is 842 high).
 pdftotext -bbox "$work/lab-sheet.pdf" "$work/lab-sheet-words.html"
-/usr/bin/python3 - "$work/lab-sheet-words.html" "$form_page" "$graph_page" "$point" "$(say 'Name: ______________________ &nbsp; Class: ________')" "$direction" <<'PY' \
+LAB_SHEET=$lab/lab-sheet.html /usr/bin/python3 - "$work/lab-sheet-words.html" "$form_page" "$graph_page" "$point" "$(say 'Name: ______________________ &nbsp; Class: ________')" "$direction" <<'PY' \
   || fail "the lab sheet's printed layout"
-import re, sys
+import os, re, sys
 words_file, form_page, graph_page, point, name = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4], sys.argv[5]
 name = name[:name.index(" ")]
 rtl = "rtl" in sys.argv[6]
@@ -384,11 +450,15 @@ for y0, y1, x0, w in form:
 header = r"(?=.*d = x)(?=.*[()])" if rtl else r"d = x \+ 4.0 [^ (（]+ ?[(（].*[)）]"
 assert any(re.search(header, " ".join(l)) for l in lines.values()), \
     "the form's header wraps: %s" % [" ".join(l) for l in lines.values()][:6]
-# The rows, from their numbers in the first column, at least 8 mm apart
-rows = sorted(y0 for y0, y1, x0, w in form if re.fullmatch(r"\d+", w) and x0 < 80 and
-              int(w) <= 12)
+# The rows, from their numbers in the first column, at least 8 mm apart: one
+# for each run the method asks for
+runs = int(os.environ["LAB_RUNS"])
+numbers = sorted((y0, int(w)) for y0, y1, x0, w in form if re.fullmatch(r"\d+", w) and x0 < 80 and
+                 int(w) <= runs)
+rows = [y0 for y0, n in numbers]
 gaps = [b - a for a, b in zip(rows, rows[1:])]
-assert len(rows) >= 12 and min(gaps) >= 8 * mm, "rows of the form %.1f mm high" % (min(gaps) / mm)
+assert [n for y0, n in numbers] == list(range(1, runs + 1)), "the printed form's rows: %s" % numbers
+assert min(gaps) >= 8 * mm, "rows of the form %.1f mm high" % (min(gaps) / mm)
 height, graph = pages[graph_page - 1]
 # Its name field: the label (read apart right to left) and the line to write on
 graph_text = " ".join(w[3] for w in graph)
@@ -403,6 +473,14 @@ starts = sorted(y0 for y0, y1, x0, w in questions if re.fullmatch(r"\d\.|\.\d", 
 assert len(starts) >= 4, "the questions are not on the last page"
 for a, b in zip(starts, starts[1:]):
     assert b - a > 30 * mm, "no room under a question: %.0f mm" % ((b - a) / mm)
+# The questions that ask for a calculation have room for its working
+sheet = open(os.environ["LAB_SHEET"], encoding="utf-8").read()
+asked = re.findall(r"<li( class=\"working\")?>", sheet[sheet.index('<section id="questions">'):])
+working = [k for k, a in enumerate(asked) if a]
+assert working, "no question asks for a calculation"
+for k in working:
+    room = (starts[k + 1] if k + 1 < len(starts) else height) - starts[k]
+    assert room > 55 * mm, "question %d, a calculation, has %.0f mm for its working" % (k + 1, room / mm)
 PY
 [ "$graph_page" -gt "$form_page" ] || fail "the graph is not on a page of its own after the form"
 # The teacher's worked graph, whole on one page with its caption.
@@ -411,12 +489,19 @@ worked=0
 for n in $(seq 1 "$notes_pages"); do
   words=$(pdftotext -f "$n" -l "$n" -layout "$work/teachers-notes.pdf" - | tr -s ' \n' '  ')
   if shows "$(say 'The means against d², with the best straight line and, dashed, the program'"'"'s model.' | cut -d' ' -f1-3)" "$words"; then
-    shows "$(say 'mean I for each setting')" "$words" && shows "$(say 'd² (m²)')" "$words" \
-      || fail "the worked graph is not whole on page $n of the notes"
-    worked=$n
+    # (right to left, the picture's words come apart where it is printed,
+    # and another page may hold most of the caption's: there its axis's
+    # figures, which are Western digits)
+    if shows "$(say 'mean I for each setting')" "$words" && shows "$(say 'd² (m²)')" "$words"; then
+      worked=$n
+    elif [ -n "$direction" ] && grep -qF "$twelve" <<<"$words"; then
+      worked=$n
+    elif [ -z "$direction" ]; then
+      fail "the worked graph is not whole on page $n of the notes"
+    fi
   fi
 done
-[ "$worked" -gt 0 ] || fail "the notes show no worked graph"
+[ "$worked" -gt 0 ] || fail "the notes show no worked graph whole on a page with its caption"
 echo "-- $tag good (the sheet's $pages pages: the form on page $form_page, the graph on page $graph_page)"
 }
 
@@ -428,7 +513,7 @@ for row in "1 120 6.0" "2 85 4.2" "3 70 3.5" "4 60 3.0" "5 54 2.7"; do
 done
 
 chromium_flags=(--headless --disable-gpu --disable-quic --no-first-run --disable-background-networking
-  --disable-component-update --disable-sync --user-data-dir="$work/profile" --no-pdf-header-footer)
+  --disable-component-update --disable-sync --user-data-dir="$work/profile")
 if running_as_root; then
   chromium_flags+=(--no-sandbox)
 fi

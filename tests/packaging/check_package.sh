@@ -24,6 +24,7 @@ usr/share/doc/drenvik-pendulum/apparatus.svg
 usr/share/doc/drenvik-pendulum/changelog.gz
 usr/share/doc/drenvik-pendulum/copyright
 usr/share/doc/drenvik-pendulum/data-template.csv
+usr/share/doc/drenvik-pendulum/data-template.ods
 usr/share/doc/drenvik-pendulum/graph-grid.svg
 usr/share/doc/drenvik-pendulum/lab-form.ods
 usr/share/doc/drenvik-pendulum/lab-sheet.html
@@ -44,7 +45,7 @@ usr/share/man/uk/man1/drenvik-pendulum.1.gz
 usr/share/metainfo/$app_id.metainfo.xml"
 # The lab pages in each language they are written in
 for language in $(sed 's/#.*//' "$source_dir/tools/make_labsheet/po/LINGUAS"); do
-  for page in apparatus.svg data-template.csv graph-grid.svg lab-form.ods lab-sheet.html \
+  for page in apparatus.svg data-template.csv data-template.ods graph-grid.svg lab-form.ods lab-sheet.html \
     teachers-notes.html worked-graph.svg; do
     expected+=$'\n'"usr/share/doc/drenvik-pendulum/$language/$page"
   done
@@ -101,7 +102,7 @@ is_lab_sheet "$opened" "$work/root/usr/share/doc/drenvik-pendulum/lab-sheet.html
 # without its pages, the English one
 help_address "$work/root/usr/bin/drenvik-pendulum" pl_PL.UTF-8
 is_lab_sheet "$opened" "$work/root/usr/share/doc/drenvik-pendulum/pl/lab-sheet.html" \
-  "Drenvik Pendulum: instrukcja ćwiczenia"
+  "Drenvik Pendulum: instrukcja do ćwiczenia"
 help_address "$work/root/usr/bin/drenvik-pendulum" de_DE.UTF-8
 is_lab_sheet "$opened" "$work/root/usr/share/doc/drenvik-pendulum/de/lab-sheet.html" \
   "Drenvik Pendulum: Versuchsanleitung"

@@ -90,7 +90,10 @@ QString Catalogue::numbers(const QString &text) const
 {
     const QString sample = m_locale.toString(0.5, 'f', 1); // "0.5", "0,5", "٠٫٥"
     const QChar zero = sample.at(0), point = sample.at(1);
-    if (zero == '0' && point == '.')
+    // Where the locale's own digits are the Arabic-Indic ones, the pages
+    // write Western digits and a point, as the program shows and says them
+    // and as the class's textbooks and calculators write them.
+    if ((zero == '0' && point == '.') || zero == QChar(0x0660))
         return text;
     static const QRegularExpression number(QStringLiteral("\\d+(?:\\.\\d+)?"));
     // Only what markup shows: not inside a tag or an entity

@@ -28,8 +28,9 @@ class Catalogue
     QString operator()(const char *english) const;
 
     // Numbers written as the program writes them ("4.25"), in the language's
-    // way ("4,25"; Arabic digits and separator in Arabic): each run of digits,
-    // with a decimal point between digits, outside the markup of a text.
+    // way ("4,25"; in Arabic "4.25", Western digits, as the program shows
+    // them there): each run of digits, with a decimal point between digits,
+    // outside the markup of a text.
     QString numbers(const QString &text) const;
 
   private:

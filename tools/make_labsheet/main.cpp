@@ -12,6 +12,7 @@
 // Usage: make_labsheet TEMPLATE_DIR OUTPUT_DIR [LANGUAGE...]   (needs a display: xvfb-run)
 //        make_labsheet --messages TEMPLATE_DIR POT_FILE
 
+#include "bidi.h"
 #include "catalogue.h"
 #include "document.h"
 #include "labsheet.h"
@@ -19,6 +20,7 @@
 #include "leaks.h"
 #include "spreadsheet.h"
 #include "startup.h"
+#include "typography.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -124,6 +126,120 @@ const char *const kRuns = R"JS((function (settings, blockTop) {
     return JSON.stringify(runs)
 }))JS";
 
+// The ruler, put beside the loads as the sheet puts it, against the turning
+// cross during runs as a student makes them: after every tick, how far the
+// ruler's frame lies from each cylinder and each stick as the cross draws
+// them, from the hanging loads and from the thread, in scene pixels (less
+// than 0 where it covers some of one, by how deep). For each run: the
+// nearest each came, and the ticks at which a cylinder lay behind the ruler.
+const char *const kRulerInRuns = R"JS((function (settings) {
+    // An item's rectangle, or one drawn in it about its centre turned by an
+    // angle, in the scene
+    function corners(item, x0, y0, x1, y1, turn) {
+        var c = Math.cos(turn), s = Math.sin(turn)
+        return [[x0, y0], [x1, y0], [x1, y1], [x0, y1]].map(function (p) {
+            var at = item.mapToItem(root, item.width / 2 + p[0] * c - p[1] * s,
+                                    item.height / 2 + p[0] * s + p[1] * c)
+            return {x: at.x, y: at.y}
+        })
+    }
+    function frame(item) {
+        return corners(item, -item.width / 2, -item.height / 2, item.width / 2, item.height / 2, 0)
+    }
+    function toSegment(p, a, b) {
+        var dx = b.x - a.x, dy = b.y - a.y
+        var t = Math.max(0, Math.min(1, ((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy)))
+        return Math.sqrt(Math.pow(p.x - a.x - t * dx, 2) + Math.pow(p.y - a.y - t * dy, 2))
+    }
+    // How far two convex outlines lie apart; where they overlap, less than
+    // 0 by how deep (their least overlap across their edges' directions)
+    function clearance(a, b) {
+        var depth = Infinity
+        ;[a, b].forEach(function (q) {
+            for (var i = 0; i < q.length; i++) {
+                var j = (i + 1) % q.length
+                var nx = q[j].y - q[i].y, ny = q[i].x - q[j].x
+                var length = Math.sqrt(nx * nx + ny * ny)
+                var range = function (poly) {
+                    var values = poly.map(function (p) { return (p.x * nx + p.y * ny) / length })
+                    return [Math.min.apply(null, values), Math.max.apply(null, values)]
+                }
+                var ra = range(a), rb = range(b)
+                depth = Math.min(depth, Math.min(ra[1], rb[1]) - Math.max(ra[0], rb[0]))
+            }
+        })
+        if (depth > 0)
+            return -depth
+        var nearest = Infinity
+        ;[[a, b], [b, a]].forEach(function (pair) {
+            pair[0].forEach(function (p) {
+                for (var i = 0; i < pair[1].length; i++)
+                    nearest = Math.min(nearest, toSegment(p, pair[1][i], pair[1][(i + 1) % pair[1].length]))
+            })
+        })
+        return nearest
+    }
+    // The sticks and the cylinders on them, turned by 0, 90, 270 and 180
+    // degrees as the cross draws them
+    var turns = [0, 90, 270, 180].map(function (d) { return d * Math.PI / 180 })
+    function nearest(hanging) {
+        var ruled = frame(ruler)
+        var found = {cylinder: Infinity, stick: Infinity, load: Infinity,
+                     thread: clearance(ruled, frame(thread))}
+        turns.forEach(function (turn) {
+            var x = pendulum.cylX, r = root.cylDiameter / 2
+            found.cylinder = Math.min(found.cylinder,
+                clearance(ruled, corners(pendulum, x, -r, x + root.cylLength, r, turn)))
+            found.stick = Math.min(found.stick,
+                clearance(ruled, corners(pendulum, root.pulleyRadius, -1.5,
+                                         root.pulleyRadius + root.stickLength, 1.5, turn)))
+        })
+        for (var i = 0; i < hanging; i++)
+            found.load = Math.min(found.load, clearance(ruled, frame(loads[i])))
+        return found
+    }
+    var runs = []
+    for (var s = 0; s < settings.length; s++) {
+        for (var n = 1; n <= loads.length; n++) {
+            arrangeloads()
+            cylinderposition.value = settings[s]
+            for (var i = 0; i < n; i++) {
+                loads[i].x = root.width / 6
+                releaseLoad(i)
+            }
+            reset()
+            placeRulerBesideLoads()
+            var run = {x: settings[s], readout: cylinderpositionvalue.text, loads: n,
+                       cylinder: Infinity, stick: Infinity, load: Infinity, thread: Infinity,
+                       deepest: 0, behind: [], ticks: 0}
+            var atRest = nearest(n)
+            run.restCylinder = atRest.cylinder
+            run.restStick = atRest.stick
+            startButton.activated()
+            for (var ticks = 0; ticks < 100000; ticks++) {
+                var found = nearest(n)
+                if (found.cylinder < run.cylinder)
+                    run.deepest = ticks
+                ;["cylinder", "stick", "load", "thread"].forEach(function (part) {
+                    run[part] = Math.min(run[part], found[part])
+                })
+                if (found.cylinder < 0)
+                    run.behind.push(ticks)
+                if (!startButton.enabled)
+                    break
+                mainTimer.triggered()
+            }
+            run.ticks = ticks
+            runs.push(run)
+            reset()
+        }
+    }
+    arrangeloads()
+    reset()
+    cylinderposition.value = 50
+    return JSON.stringify(runs)
+}))JS";
+
 // The stopwatch after every tick of the longest run: the slowest setting,
 // one load.
 const char *const kStopwatch = R"JS((function () {
@@ -188,6 +304,11 @@ const char *const kSpoken = R"JS((function (stopLine) {
 const char *const kPanel = R"JS(JSON.stringify({caption: startButtonText.text.trim(),
     enabled: startButton.enabled, watch: watch.text, unwound: root.threadCurrentLengt,
     running: mainTimer.running}))JS";
+
+// The runs the method asks for: each load count at each cylinder location,
+// the start-up one first and four more.
+const QVector<int> kFormLoads = {1, 3, 5};
+constexpr int kFormLocations = 1 + 4;
 
 QString fixed(double value, int decimals)
 {
@@ -367,31 +488,90 @@ bool showsApparatus(const QImage &shown, const QImage &bench)
     return false;
 }
 
-// The settings at which the ruler, put beside the loads as the sheet has it,
-// hides part of the apparatus: what the window shows where the ruler stands,
-// the ruler taken away, against the same with the apparatus taken away too.
-// One load hangs, the cross at rest.
-QStringList rulerHides(Program &p, const QList<double> &settings)
+// Whether the ruler, where it stands, hides part of the apparatus as the
+// window shows it now: what the window shows there, the ruler taken away,
+// against the same with the apparatus taken away too.
+bool rulerHidesNow(Program &p)
 {
     const QString apparatus =
         QStringLiteral("[pendulum, thread, hook, brake_right_shoe, brake_left_shoe].concat(loads)"
                        ".forEach(function (item) { item.visible = %1 })");
+    p.eval("ruler.visible = false");
+    const QRect where = p.rectOf("ruler").intersected(QRect(0, 0, 1000, 700));
+    const QImage shown = p.grab(where);
+    p.eval(apparatus.arg(QLatin1String("false")));
+    const QImage bare = p.grab(where);
+    p.eval(apparatus.arg(QLatin1String("true")) + QStringLiteral("; ruler.visible = true"));
+    return showsApparatus(shown, bare);
+}
+
+// A run as a student makes it, the ruler put beside the loads, its clock
+// ticked so many times.
+void runTo(Program &p, double x, int loads, int ticks)
+{
+    p.eval(QStringLiteral("arrangeloads(); cylinderposition.value = %1; "
+                          "for (var i = 0; i < %2; i++) { loads[i].x = root.width / 6; "
+                          "releaseLoad(i) } reset(); placeRulerBesideLoads(); "
+                          "startButton.activated(); "
+                          "for (var k = 0; k < %3; k++) mainTimer.triggered()")
+               .arg(x)
+               .arg(loads)
+               .arg(ticks));
+}
+
+// The settings at which the ruler, put beside the loads as the sheet has it,
+// hides part of the apparatus, one load hanging, the cross at rest.
+QStringList rulerHides(Program &p, const QList<double> &settings)
+{
     QStringList hides;
     for (double x : settings) {
         p.eval(QStringLiteral(
                    "arrangeloads(); cylinderposition.value = %1; loads[0].x = root.width / 6; "
-                   "releaseLoad(0); reset(); placeRulerBesideLoads(); ruler.visible = false")
+                   "releaseLoad(0); reset(); placeRulerBesideLoads()")
                    .arg(x));
-        const QRect where = p.rectOf("ruler").intersected(QRect(0, 0, 1000, 700));
-        const QImage shown = p.grab(where);
-        p.eval(apparatus.arg(QLatin1String("false")));
-        const QImage bare = p.grab(where);
-        p.eval(apparatus.arg(QLatin1String("true")) + QStringLiteral("; ruler.visible = true"));
-        if (showsApparatus(shown, bare))
+        if (rulerHidesNow(p))
             hides << p.eval("cylinderpositionvalue.text").toString();
     }
     p.eval("reset(); arrangeloads(); cylinderposition.value = 50");
     return hides;
+}
+
+// The ruler beside the loads during the runs of the answer key, after every
+// tick, by the outlines of what the cross draws: each run's nearest
+// approach of the cylinders, the sticks, the loads and the thread. Where the
+// outlines put a cylinder well behind the ruler, the window is looked at
+// there too, at each setting's deepest: it must show the cross under the
+// ruler then.
+QJsonArray rulerInRuns(Program &p, const QList<double> &settings)
+{
+    QJsonArray xs;
+    for (double x : settings)
+        xs << x;
+    const QJsonArray runs = p.array(QString::fromLatin1(kRulerInRuns) +
+                                    QStringLiteral("(%1)").arg(QString::fromUtf8(
+                                        QJsonDocument(xs).toJson(QJsonDocument::Compact))));
+    // Each setting's deepest, two pixels deep and more: past any edge the
+    // drawing softens
+    QMap<double, QJsonObject> deepest;
+    for (const QJsonValue &value : runs) {
+        const QJsonObject o = value.toObject();
+        const double x = o["x"].toDouble();
+        if (o["cylinder"].toDouble() <= -2 &&
+            (!deepest.contains(x) || o["cylinder"].toDouble() < deepest[x]["cylinder"].toDouble()))
+            deepest[x] = o;
+    }
+    for (const QJsonObject &o : deepest) {
+        runTo(p, o["x"].toDouble(), o["loads"].toInt(), o["deepest"].toInt());
+        if (!rulerHidesNow(p))
+            fail(QStringLiteral("the cross's outline puts a cylinder %1 px behind the ruler at "
+                                "%2 with %3 loads, tick %4, but the window shows none there")
+                     .arg(-o["cylinder"].toDouble(), 0, 'f', 1)
+                     .arg(o["readout"].toString())
+                     .arg(o["loads"].toInt())
+                     .arg(o["deepest"].toInt()));
+    }
+    p.eval("reset(); arrangeloads(); cylinderposition.value = 50");
+    return runs;
 }
 
 // A student's reading of the ruler, to the nearest centimetre.
@@ -465,6 +645,7 @@ class Sheets
         QJsonArray stopwatch;
         QJsonObject spoken;
         QStringList rulerHides;
+        QJsonArray rulerInRuns;
     };
     // What the pages quote, as the program shows and says it in their
     // language: the panel after each way a run ends, and the spoken names.
@@ -490,10 +671,8 @@ class Sheets
     QString gridSvg() const { return graph(QString(), {}, nullptr, 820); }
     QString workedGraphSvg() const;
     QString dataTemplate() const;
-    QByteArray spreadsheet() const
-    {
-        return formSpreadsheet({r(), g(), cm("cylLength") / 2, px("loadMass")}, m_words);
-    }
+    QByteArray spreadsheet() const { return formSpreadsheet(form(), m_words); }
+    QByteArray dataSpreadsheet() const { return ::dataSpreadsheet(form(), m_words); }
 
   private:
     double px(const char *key) const { return f[key].toDouble(); }
@@ -503,6 +682,7 @@ class Sheets
     double g() const { return px("g"); }
     double r() const { return px("r"); }
     double centre(double x) const { return m(x + px("cylLength") / 2); }
+    FormConstants form() const;
     QJsonObject run(double x, int loads) const;
     Evaluated evaluate(const QJsonObject &run) const;
     // The runs of the teacher's worked example: four settings, 1, 3 and 5 loads.
@@ -522,6 +702,7 @@ class Sheets
     void keyValues(Values &v) const;
     void workedValues(Values &v) const;
     void spokenValues(Values &v) const;
+    void formValues(Values &v) const;
     double aUncertaintyPercent(const Evaluated &run) const;
     // The slider's read-out ("16.67cm") as the program shows it in the
     // pages' language ("16,67 cm")
@@ -565,6 +746,34 @@ void Sheets::check() const
     if (!m_seen.rulerHides.isEmpty())
         fail(QStringLiteral("the ruler beside the loads hides part of the apparatus at %1")
                  .arg(m_seen.rulerHides.join(QLatin1String(", "))));
+    // While the cross turns: the ruler never covers the loads or the thread,
+    // so nothing a student reads is hidden; the sticks pass behind its upper
+    // end at every setting, and the cylinders the deeper the farther out.
+    QMap<double, double> deepest;
+    for (const QJsonValue &value : m_seen.rulerInRuns) {
+        const QJsonObject o = value.toObject();
+        if (o["load"].toDouble() <= 0 || o["thread"].toDouble() <= 0)
+            fail(QStringLiteral("during a run at %1 with %2 loads the ruler covers the %3")
+                     .arg(o["readout"].toString())
+                     .arg(o["loads"].toInt())
+                     .arg(o["load"].toDouble() <= 0 ? QStringLiteral("loads")
+                                                    : QStringLiteral("thread")));
+        if (o["stick"].toDouble() >= 0)
+            fail(QStringLiteral("during a run at %1 no stick passes behind the ruler")
+                     .arg(o["readout"].toString()));
+        const double x = o["x"].toDouble();
+        deepest[x] = std::min(deepest.value(x, 0.0), o["cylinder"].toDouble());
+    }
+    double deeper = 0;
+    for (auto it = deepest.cbegin(); it != deepest.cend(); ++it) {
+        if (it.value() > deeper + 0.5)
+            fail(QStringLiteral("the cylinders pass less deep behind the ruler at %1 px than "
+                                "nearer the pulley")
+                     .arg(it.key()));
+        deeper = std::min(deeper, it.value());
+    }
+    if (deepest.isEmpty() || deepest.last() > -2)
+        fail(QStringLiteral("the cylinders no longer pass behind the ruler while the cross turns"));
     // An even count of ticks is shown as it is; the sheet tells only the odd
     // ones' rounding.
     for (int n = 2; n <= m_seen.stopwatch.size(); n += 2)
@@ -628,6 +837,22 @@ QVector<QPair<double, double>> Sheets::workedMeans() const
         means << qMakePair(significant(d * d).toDouble(), significant(sum / 3).toDouble());
     }
     return means;
+}
+
+// The form as the spreadsheets have it: a row for every run of the method,
+// a mean for every cylinder location, the line's results to the places of
+// the worked example's uncertainties.
+FormConstants Sheets::form() const
+{
+    const Line worked = fit(workedMeans());
+    return {r(),
+            g(),
+            cm("cylLength") / 2,
+            px("loadMass"),
+            kFormLocations * int(kFormLoads.size()),
+            kFormLocations,
+            significant(worked.slopeU, 1).toDouble(),
+            significant(worked.interceptU, 1).toDouble()};
 }
 
 // The line through the answer key's student values, each setting's mean.
@@ -755,7 +980,7 @@ void Sheets::exampleValues(Values &v) const
         fixed(std::sqrt(2 * m(ex["unwound"].toDouble()) / (ex["epsilon"].toDouble() * r())), 2);
     v["EX_T_ERROR_PERCENT"] = fixed(2 * 0.05 / e.t * 100, 0);
     v["EX_H_ERROR_PERCENT"] = fixed(2.0 / (e.end - e.start) * 100, 0);
-    v["EX_A_U_PERCENT"] = fixed(aUncertaintyPercent(e), 0);
+    v["EX_A_U_PERCENT"] = fixed(aUncertaintyPercent(e), 1);
     v["EX_I_U"] = significant(
         aUncertaintyPercent(e) / 100 * g() / (g() - e.a.toDouble()) * e.i.toDouble(), 1);
     // The result to its uncertainty's decimal place
@@ -778,11 +1003,14 @@ void Sheets::clockValues(Values &v) const
     for (const QJsonValue &value : m_runs)
         if (value.toObject()["ticks"].toInt() == fewest) {
             const Evaluated shortest = evaluate(value.toObject());
-            v["SHORT_A_U_PERCENT"] = fixed(aUncertaintyPercent(shortest), 0);
+            v["SHORT_A_U_PERCENT"] = fixed(aUncertaintyPercent(shortest), 1);
             v["SHORT_T_PERCENT"] = fixed(2 * 0.05 / shortest.t * 100, 1);
             v["SHORT_H_PERCENT"] = fixed(0.02 / shortest.h * 100, 1);
         }
     v["LONG_T_PERCENT"] = fixed(2 * 0.05 / (most * px("dt")) * 100, 1);
+    for (const QJsonValue &value : m_runs)
+        if (value.toObject()["ticks"].toInt() == most)
+            v["LONG_H_PERCENT"] = fixed(0.02 / evaluate(value.toObject()).h * 100, 1);
     v["FEWEST_TICKS"] = QString::number(fewest);
     v["MOST_TICKS"] = QString::number(most);
     v["LEAD_MOST_PERCENT"] = fixed(200.0 / fewest, 1);
@@ -909,6 +1137,56 @@ void Sheets::workedValues(Values &v) const
     v["WORKED_SLOPE_SIGMAS"] = fixed(std::fabs(worked.slope - px("slope")) / worked.slopeU, 1);
     v["WORKED_INTERCEPT_SIGMAS"] =
         fixed(std::fabs(worked.intercept - px("intercept")) / worked.interceptU, 1);
+    // The systematic part, as the sheet has it found: each mean I raised by
+    // its runs' own uncertainty, from the rule for a and I, the line fitted
+    // again; and the difference against the whole uncertainty, the
+    // scatter's and the systematic one added, as a class writes them
+    QVector<QPair<double, double>> raised;
+    for (int s = 0; s < runs.size(); s += 3) {
+        double sum = 0;
+        for (int k = 0; k < 3; ++k) {
+            const Evaluated e = evaluate(runs[s + k]);
+            sum += e.i.toDouble() * aUncertaintyPercent(e) / 100 * g() / (g() - e.a.toDouble());
+        }
+        raised << qMakePair(points[s / 3].first, points[s / 3].second + sum / 3);
+    }
+    const Line shifted = fit(raised);
+    const QString slopeSys = significant(std::fabs(shifted.slope - worked.slope), 1);
+    const QString interceptSys = significant(std::fabs(shifted.intercept - worked.intercept), 1);
+    v["WORKED_SLOPE_SYS"] = slopeSys;
+    v["WORKED_INTERCEPT_SYS"] = interceptSys;
+    const double slopeWhole = std::fabs(significant(worked.slope).toDouble() - px("slope")) /
+                              (v["WORKED_SLOPE_U"].toDouble() + slopeSys.toDouble());
+    const double interceptWhole =
+        std::fabs(significant(worked.intercept).toDouble() - px("intercept")) /
+        (v["WORKED_INTERCEPT_U"].toDouble() + interceptSys.toDouble());
+    v["WORKED_SLOPE_WHOLE"] = fixed(slopeWhole, 1);
+    v["WORKED_INTERCEPT_WHOLE"] = fixed(interceptWhole, 1);
+    // The notes say that both then agree, and the scatter's alone does not
+    if (slopeWhole >= 2 || interceptWhole >= 2)
+        fail(QStringLiteral("the worked example's line does not agree with the model within twice "
+                            "its whole uncertainty (%1 and %2 times)")
+                 .arg(slopeWhole)
+                 .arg(interceptWhole));
+    if (std::fabs(worked.slope - px("slope")) < 2 * worked.slopeU)
+        fail(QStringLiteral("the worked example's slope agrees by its scatter alone"));
+}
+
+// The experiment form's empty rows: one for every run the method asks for,
+// one for every cylinder location's mean.
+void Sheets::formValues(Values &v) const
+{
+    const FormConstants c = form();
+    QString rows, means;
+    for (int run = 1; run <= c.runs; ++run)
+        rows += QStringLiteral("    <tr>") +
+                cell(QString::number(run), "th").replace("<th>", "<th scope=\"row\">") +
+                QString(QStringLiteral("<td></td>")).repeated(11) + QStringLiteral("</tr>\n");
+    for (int k = 0; k < c.locations; ++k)
+        means += QStringLiteral("    <tr><td></td><td></td><td></td></tr>\n");
+    v["FORM_RUNS"] = QString::number(c.runs);
+    v["FORM_ROWS"] = rows.trimmed();
+    v["FORM_MEANS"] = means.trimmed();
 }
 
 // What a screen reader says along the keyboard path.
@@ -929,6 +1207,7 @@ QMap<QString, QString> Sheets::values() const
     clockValues(v);
     keyValues(v);
     workedValues(v);
+    formValues(v);
     // The figures in the language's way; what the program shows and says,
     // quoted, is in it already.
     for (auto it = v.begin(); it != v.end(); ++it)
@@ -1030,22 +1309,26 @@ QString Sheets::graph(const QString &title, const QVector<QPair<double, double>>
         for (const auto &pt : points)
             out << "  <circle cx=\"" << fixed(gx(pt.first), 1) << "\" cy=\""
                 << fixed(gy(pt.second), 1) << "\" r=\"5\" fill=\"#c0392b\"/>\n";
-        // The legend, bottom right, clear of the lines.
+        // The legend, bottom right, clear of the lines; right to left, its
+        // marks on the right and its words running leftwards from them.
         const int lx = left + width - 300, ly = top + height - 84;
+        const bool rtl = m_words.rightToLeft();
+        const auto at = [&](int dx) { return rtl ? lx + 290 - dx : lx + dx; };
+        const char *words = rtl ? "\" direction=\"rtl\">" : "\">";
         out << "  <rect x=\"" << lx << "\" y=\"" << ly
             << "\" width=\"290\" height=\"72\" fill=\"white\" stroke=\"#444\"/>\n";
-        out << "  <circle cx=\"" << lx + 16 << "\" cy=\"" << ly + 18
+        out << "  <circle cx=\"" << at(16) << "\" cy=\"" << ly + 18
             << "\" r=\"5\" fill=\"#c0392b\"/>\n";
-        out << "  <text x=\"" << lx + 32 << "\" y=\"" << ly + 23 << "\">"
+        out << "  <text x=\"" << at(32) << "\" y=\"" << ly + 23 << words
             << m_words("mean I for each setting") << "</text>\n";
-        out << "  <line x1=\"" << lx + 6 << "\" y1=\"" << ly + 38 << "\" x2=\"" << lx + 26
+        out << "  <line x1=\"" << at(6) << "\" y1=\"" << ly + 38 << "\" x2=\"" << at(26)
             << "\" y2=\"" << ly + 38 << "\" stroke=\"#1a4fb5\" stroke-width=\"2\"/>\n";
-        out << "  <text x=\"" << lx + 32 << "\" y=\"" << ly + 43 << "\">"
+        out << "  <text x=\"" << at(32) << "\" y=\"" << ly + 43 << words
             << m_words("the best straight line") << "</text>\n";
-        out << "  <line x1=\"" << lx + 6 << "\" y1=\"" << ly + 58 << "\" x2=\"" << lx + 26
+        out << "  <line x1=\"" << at(6) << "\" y1=\"" << ly + 58 << "\" x2=\"" << at(26)
             << "\" y2=\"" << ly + 58
             << "\" stroke=\"#888\" stroke-width=\"2\" stroke-dasharray=\"8 6\"/>\n";
-        out << "  <text x=\"" << lx + 32 << "\" y=\"" << ly + 63 << "\">"
+        out << "  <text x=\"" << at(32) << "\" y=\"" << ly + 63 << words
             << m_words("the program's model") << "</text>\n";
     }
     out << "</svg>\n";
@@ -1069,7 +1352,7 @@ QString Sheets::dataTemplate() const
     const QStringList columns = formColumns(m_words);
     const QChar comma = m_words.numbers(QStringLiteral("0.5")).contains(',') ? ';' : ',';
     QString csv = QChar(0xFEFF) + columns.join(comma) + QStringLiteral("\r\n");
-    for (int run = 1; run <= 12; ++run)
+    for (int run = 1; run <= form().runs; ++run)
         csv += m_words.numbers(QString::number(run)) + QString(columns.size() - 1, comma) +
                QStringLiteral("\r\n");
     return csv;
@@ -1203,6 +1486,7 @@ QString pageTemplate(const QDir &templates, const Template &t, const Catalogue &
 void writeSheets(const QDir &templates, const QDir &output, const Sheets &sheets,
                  const Catalogue &words)
 {
+    using typography::Medium;
     QTemporaryDir scratch;
     if (!output.mkpath(QStringLiteral(".")))
         fail(QStringLiteral("cannot make %1").arg(output.path()));
@@ -1212,11 +1496,21 @@ void writeSheets(const QDir &templates, const QDir &output, const Sheets &sheets
         const QString text = fill(pageTemplate(templates, t, words, scratch), values, &missing);
         if (!missing.isEmpty())
             fail(QStringLiteral("%1: no figure for %2").arg(QString::fromLatin1(t.page), missing));
-        write(output, QString::fromLatin1(t.page), text);
+        const bool page = QString::fromLatin1(t.page).endsWith(QLatin1String(".html"));
+        QString typeset =
+            typography::typeset(text, words.language(), page ? Medium::Page : Medium::Picture);
+        // Right to left, a page's formulas and the apparatus's labels as
+        // the language reads them
+        if (words.rightToLeft())
+            typeset = page ? bidi::isolateFormulas(typeset) : bidi::rightToLeftLabels(typeset);
+        write(output, QString::fromLatin1(t.page), typeset);
     }
-    write(output, QStringLiteral("graph-grid.svg"), sheets.gridSvg());
-    write(output, QStringLiteral("worked-graph.svg"), sheets.workedGraphSvg());
+    write(output, QStringLiteral("graph-grid.svg"),
+          typography::typeset(sheets.gridSvg(), words.language(), Medium::Picture));
+    write(output, QStringLiteral("worked-graph.svg"),
+          typography::typeset(sheets.workedGraphSvg(), words.language(), Medium::Picture));
     write(output, QStringLiteral("data-template.csv"), sheets.dataTemplate());
+    write(output, QStringLiteral("data-template.ods"), sheets.dataSpreadsheet());
     write(output, QStringLiteral("lab-form.ods"), sheets.spreadsheet());
 }
 
@@ -1258,6 +1552,7 @@ void makeSheets(const QDir &templates, const QDir &output, const QStringList &la
         seen.stopwatch = program.array(QString::fromLatin1(kStopwatch));
         seen.spoken = program.object(QString::fromLatin1(kSpoken) + QStringLiteral("(-1)"));
         seen.rulerHides = rulerHides(program, kSettings);
+        seen.rulerInRuns = rulerInRuns(program, kSettings);
         english = {panel, seen.spoken};
     }
     const Catalogue englishWords;
