@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <map>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
@@ -96,7 +97,7 @@ double threadsCpuMs(qint64 pid)
 // One start of a built program: the time from process start until its first
 // frame shows in the window (a pixel of the shelf, or of the floor's glow,
 // leaves the window's first colour), the processor time it took to that
-// frame, the time until the whole window shows (the program's cross too),
+// frame, the time until the whole window shows (every piece of the program's),
 // and its peak memory a second later.
 struct Start
 {
@@ -105,6 +106,35 @@ struct Start
     double wholeWindowMs = 0;
     double peakMiB = 0;
     qint64 pid = 0;
+};
+
+// A piece of a window watched while it starts: a rectangle of it, and how
+// it tells that it is drawn.
+struct Watch
+{
+    enum Kind {
+        Changes,    // a pixel left the colour the window first had there (black
+                    // where the window could not yet be read)
+        TextOnFace, // a pixel nearly black beside one of the ruler's orange:
+                    // its title over its face, not a window not yet drawn
+        Red         // a pixel is red: a brake shoe's arc
+    };
+    QRect area;
+    Kind kind;
+
+    bool drawn(const QVector<quint32> &now, const QVector<quint32> &first) const
+    {
+        bool dark = false, orange = false;
+        for (int i = 0; i < now.size(); ++i) {
+            const int r = int(now[i] >> 16), g = int(now[i] >> 8 & 0xff), b = int(now[i] & 0xff);
+            if ((kind == Changes && now[i] != (i < first.size() ? first[i] : 0u)) ||
+                (kind == Red && r > 200 && g < 80 && b < 80))
+                return true;
+            dark = dark || (r < 80 && g < 80 && b < 80);
+            orange = orange || (r > 200 && g > 120 && g < 200 && b < 60);
+        }
+        return kind == TextOnFace && dark && orange;
+    }
 };
 
 class Launcher
@@ -121,24 +151,32 @@ class Launcher
         process.start(m_program, QStringList());
         process.waitForStarted();
         result.pid = process.processId();
-        // The program's window is whole once its shelf, its cross (a pixel of
-        // a cylinder) and its ruler are drawn; the floor's, once its glow is
-        QList<QPoint> watched = {QPoint(720, 140)};
-        if (!isFloor())
-            watched << QPoint(241, 193) << QPoint(65, 300);
-        QVector<quint32> first;
+        // The program's window is whole once every piece of it is drawn: its
+        // shelf, its cross (a pixel of a cylinder), its ruler's face and its
+        // title (a dark pixel on the face in a column across the title,
+        // whatever its language), and each brake shoe (a red pixel across its
+        // arc, open as at start or closed); the floor's, once its glow is
+        const QList<Watch> watched = isFloor()
+                                         ? QList<Watch>{{QRect(720, 140, 1, 1), Watch::Changes}}
+                                         : QList<Watch>{{QRect(720, 140, 1, 1), Watch::Changes},
+                                                        {QRect(241, 193, 1, 1), Watch::Changes},
+                                                        {QRect(65, 300, 1, 1), Watch::Changes},
+                                                        {QRect(83, 200, 1, 136), Watch::TextOnFace},
+                                                        {QRect(263, 131, 15, 1), Watch::Red},
+                                                        {QRect(205, 131, 15, 1), Watch::Red}};
+        QVector<QVector<quint32>> first;
         QVector<bool> drawn(watched.size(), false);
         xcb_window_t window = 0;
         while (clock.elapsed() < 30000) {
             if (!window) {
                 window = m_x.findWindow(result.pid, m_title());
                 if (window)
-                    for (const QPoint &point : watched)
-                        first << m_x.pixel(window, point.x(), point.y());
+                    for (const Watch &watch : watched)
+                        first << m_x.pixels(window, watch.area);
             } else {
                 for (int i = 0; i < watched.size(); ++i)
                     drawn[i] =
-                        drawn[i] || m_x.pixel(window, watched[i].x(), watched[i].y()) != first[i];
+                        drawn[i] || watched[i].drawn(m_x.pixels(window, watched[i].area), first[i]);
                 if (drawn[0] && result.firstFrameMs == 0) {
                     result.firstFrameMs = clock.nsecsElapsed() / 1e6;
                     result.firstFrameCpuMs = threadsCpuMs(result.pid);
@@ -165,7 +203,6 @@ class Launcher
     xcb_window_t m_window = 0;
 };
 
-// The processor time a process has had so far, in seconds.
 // The fields of /proc/PID/stat after the command's name, which is in
 // parentheses: the state first, then the parent; none once it has ended.
 QList<QByteArray> statFields(qint64 pid)
@@ -190,10 +227,12 @@ std::vector<qint64> runningPids()
     return pids;
 }
 
+// The processor time of a process so far, in seconds: the scheduler's count
+// of its threads, to the nanosecond (/proc/PID/stat counts in hundredths of
+// a second, coarser than what an idle instance spends in ten seconds).
 double processCpuSeconds(qint64 pid)
 {
-    const QList<QByteArray> fields = statFields(pid);
-    return (fields.value(11).toDouble() + fields.value(12).toDouble()) / sysconf(_SC_CLK_TCK);
+    return threadsCpuMs(pid) / 1000;
 }
 
 struct StartFigures
@@ -366,12 +405,81 @@ double totalCpuSeconds(const std::vector<std::unique_ptr<QProcess>> &processes)
     return total;
 }
 
-double treePssMiB(qint64 root)
+// What holds a mapping of /proc/PID/smaps: the toolkit's libraries by name,
+// fonts, locale data and translations, the accessibility layer, the
+// graphics driver, the program's own code, the heap, the script engine's
+// heap, the window's picture that the X server shares, anonymous memory.
+QString holderOf(const QString &path, const QString &executable)
 {
-    double total = 0;
-    for (qint64 pid : processTree(root))
-        total += processRollupMiB("Pss", pid);
-    return total;
+    const QString name = path.section(QLatin1Char('/'), -1);
+    const auto nameStarts = [&](std::initializer_list<const char *> prefixes) {
+        return std::any_of(prefixes.begin(), prefixes.end(),
+                           [&](const char *p) { return name.startsWith(QLatin1String(p)); });
+    };
+    if (path.isEmpty() || path.startsWith(QLatin1String("[anon")))
+        return QStringLiteral("anonymous: malloc's large blocks and threads' arenas, the "
+                              "script engine's stacks, images");
+    if (path.startsWith(QLatin1String("/memfd:JSGCHeap")))
+        return QStringLiteral("the script engine's heap (its collector's memory)");
+    if (path.startsWith(QLatin1String("/memfd:")) || path.startsWith(QLatin1String("/SYSV")))
+        return QStringLiteral("the window's picture, shared with the X server");
+    if (path == QLatin1String("[heap]"))
+        return QStringLiteral("anonymous: the heap (malloc's main arena)");
+    if (path.startsWith(QLatin1Char('[')))
+        return QStringLiteral("stacks and the kernel's pages");
+    if (path == executable)
+        return QStringLiteral("the program's own code and resources");
+    if (nameStarts({"libQt5DBus", "libQt6DBus", "libdbus-", "libatspi", "libatk"}))
+        return QStringLiteral("accessibility: ") + name.section(QLatin1String(".so"), 0, 0);
+    if (nameStarts({"libQt5", "libQt6"}))
+        return QStringLiteral("toolkit: ") + name.section(QLatin1String(".so"), 0, 0);
+    if (path.contains(QLatin1String("/plugins/")))
+        return QStringLiteral("toolkit: plugins, ") + path.section(QLatin1Char('/'), -2, -2);
+    if (path.contains(QLatin1String("/qml/")))
+        return QStringLiteral("toolkit: QML modules");
+    if (path.contains(QLatin1String("/fonts/")) || path.contains(QLatin1String("fontconfig/")))
+        return QStringLiteral("fonts: the font files and fontconfig's caches");
+    if (nameStarts(
+            {"libfontconfig", "libfreetype", "libharfbuzz", "libgraphite", "libpng", "libbrotli"}))
+        return QStringLiteral("fonts: the libraries (fontconfig, FreeType, HarfBuzz)");
+    if (path.startsWith(QLatin1String("/usr/lib/locale/")) ||
+        path.contains(QLatin1String("/gconv/")) || path.endsWith(QLatin1String(".qm")) ||
+        path.contains(QLatin1String("/locale/")))
+        return QStringLiteral("locale data and translations");
+    if (nameStarts({"libicu"}))
+        return QStringLiteral("locale data: ICU");
+    if (nameStarts({"libGL", "libEGL", "libgbm", "libdrm", "libLLVM", "libglapi"}) ||
+        path.contains(QLatin1String("/dri/")))
+        return QStringLiteral("graphics: GL and Mesa");
+    return QStringLiteral("other libraries (C and C++ runtime, X, GLib, zlib, ...)");
+}
+
+// The proportional memory of a process and every process it started, in
+// MiB, by what holds it.
+std::map<QString, double> treePssByHolder(qint64 root)
+{
+    std::map<QString, double> holders;
+    for (qint64 pid : processTree(root)) {
+        const QString executable = QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid));
+        QFile smaps(QStringLiteral("/proc/%1/smaps").arg(pid));
+        if (!smaps.open(QIODevice::ReadOnly))
+            continue;
+        QString holder;
+        for (const QByteArray &line : smaps.readAll().split('\n')) {
+            if (line.startsWith("Pss:")) {
+                holders[holder] += line.mid(4).trimmed().split(' ').value(0).toDouble() / 1024;
+            } else {
+                // A mapping's first line: "start-end perms offset dev inode [path]"
+                const QList<QByteArray> fields = line.simplified().split(' ');
+                if (fields.size() >= 5 && fields.value(0).contains('-') &&
+                    !fields.value(0).contains(':')) {
+                    const QByteArray path = fields.mid(5).join(' ');
+                    holder = holderOf(QString::fromLocal8Bit(path), executable);
+                }
+            }
+        }
+    }
+    return holders;
 }
 
 // What a class on one X server comes to: the proportional memory of each
@@ -380,7 +488,11 @@ double treePssMiB(qint64 root)
 struct ClassFigures
 {
     Figure memory;
+    // The same, by what holds it: each holder's median over the instances
+    std::map<QString, Figure> memoryBy;
     double idle = 0, running = 0;
+    // The keys that set every experiment up, before the stretches measured
+    double setUp = 0;
     // The X server's processor time in the same stretches: it puts every
     // instance's frames on the screen
     double xIdle = 0, xRunning = 0;
@@ -391,7 +503,8 @@ struct ClassFigures
 
 // One kind of instance in a class: how it is started (with the arguments
 // for its number), its window's title, the keys that start its experiment,
-// and the title its window takes once the experiment has ended, if it tells.
+// the title its window takes once the experiment has ended, if it tells, and
+// the keys that set the experiment up beforehand, if any.
 struct Instance
 {
     QString program;
@@ -400,7 +513,18 @@ struct Instance
     QStringList keys;
     QByteArray endedTitle;
     bool quiet = false; // its output thrown away: a browser's logging
+    QStringList setUpKeys;
 };
+
+// Gives each window the keys, one window after the other.
+void sendKeys(const std::vector<xcb_window_t> &windows, const QStringList &keys)
+{
+    for (xcb_window_t window : windows)
+        QProcess::execute(QStringLiteral("xdotool"),
+                          QStringList{QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                                      QString::number(window), QStringLiteral("key")} +
+                              keys);
+}
 
 // The X server the benchmark draws on: the Xvfb of this DISPLAY.
 qint64 xServerPid()
@@ -451,10 +575,28 @@ ClassFigures measureClassOf(int instances, const Instance &kind)
     }
     QTest::qWait(3000); // every instance settled
     std::vector<double> pss;
-    for (const auto &process : processes)
-        pss.push_back(treePssMiB(process->processId()));
-    const double stretch = 10; // seconds: long enough for every run to end
+    std::map<QString, std::vector<double>> pssBy;
+    for (const auto &process : processes) {
+        const std::map<QString, double> holders = treePssByHolder(process->processId());
+        double total = 0;
+        for (const auto &[holder, mib] : holders)
+            total += mib;
+        pss.push_back(total);
+        for (const auto &[holder, mib] : holders)
+            pssBy[holder].push_back(mib);
+    }
+    for (auto &[holder, values] : pssBy) {
+        values.resize(processes.size(), 0.0); // an instance without that holder
+        figures.memoryBy[holder] = summarise(values);
+    }
     double before = totalCpuSeconds(processes);
+    if (!kind.setUpKeys.isEmpty()) {
+        sendKeys(windows, kind.setUpKeys);
+        QTest::qWait(3000); // what the keys started is over
+        figures.setUp = totalCpuSeconds(processes) - before;
+    }
+    const double stretch = 10; // seconds: long enough for every run to end
+    before = totalCpuSeconds(processes);
     double xBefore = processCpuSeconds(server);
     QTest::qWait(int(stretch * 1000));
     figures.idle = totalCpuSeconds(processes) - before;
@@ -463,11 +605,7 @@ ClassFigures measureClassOf(int instances, const Instance &kind)
     xBefore = processCpuSeconds(server);
     QElapsedTimer clock;
     clock.start();
-    for (xcb_window_t window : windows)
-        QProcess::execute(QStringLiteral("xdotool"),
-                          QStringList{QStringLiteral("windowfocus"), QStringLiteral("--sync"),
-                                      QString::number(window), QStringLiteral("key")} +
-                              kind.keys);
+    sendKeys(windows, kind.keys);
     QTest::qWait(int(std::max(0.0, stretch * 1000 - clock.elapsed())));
     figures.running = totalCpuSeconds(processes) - before;
     figures.xRunning = processCpuSeconds(server) - xBefore;
@@ -486,52 +624,71 @@ ClassFigures measureClassOf(int instances, const Instance &kind)
 
 // A class of the program beside a class of animating floors, each instance a
 // floor-run document of its own window whose clock runs a run's ticks when
-// Space is pressed there.
+// Space is pressed there. The program's five loads are hung from the
+// keyboard first, then Tab goes on past the ruler and the upper load (which
+// the keyboard can take off again) to Start; then the same key, Space,
+// starts the run in every window of either class.
 int measureClass(int instances)
 {
-    // Five loads on the hook, past the ruler to Start, Space: the run.
-    const QStringList experiment = {
+    const QStringList setUp = {
         QStringLiteral("Tab"),   QStringLiteral("space"), QStringLiteral("Tab"),
         QStringLiteral("space"), QStringLiteral("Tab"),   QStringLiteral("space"),
         QStringLiteral("Tab"),   QStringLiteral("space"), QStringLiteral("Tab"),
         QStringLiteral("space"), QStringLiteral("Tab"),   QStringLiteral("Tab"),
-        QStringLiteral("space")};
-    const Instance pendulum{QStringLiteral(DRENVIK_PROGRAM), [](int) { return QStringList(); },
-                            "Drenvik Pendulum", experiment};
+        QStringLiteral("Tab")};
+    Instance pendulum{QStringLiteral(DRENVIK_PROGRAM),
+                      [](int) { return QStringList(); },
+                      "Drenvik Pendulum",
+                      {QStringLiteral("space")}};
+    pendulum.setUpKeys = setUp;
     const ClassFigures program = measureClassOf(instances, pendulum);
     const ClassFigures floor =
         measureClassOf(instances, {QCoreApplication::applicationFilePath(),
                                    [](int) { return QStringList{QStringLiteral("--floor-run")}; },
                                    "Floor",
                                    {QStringLiteral("space")}});
-    // The same keys but the last, which starts the run: what the keyboard's
-    // part of the experiment costs, which a floor does not have
-    Instance setUp = pendulum;
-    setUp.keys.removeLast();
-    const ClassFigures keys = measureClassOf(instances, setUp);
-    if (!program.ok || !floor.ok || !keys.ok)
+    if (!program.ok || !floor.ok)
         return 1;
-    row("class: proportional memory of one instance", program.memory, nullptr, "MiB");
+    row("class: proportional memory of one instance", program.memory, &floor.memory, "MiB");
+    // By what holds it, where either side holds a tenth of a MiB or more
+    std::map<QString, std::pair<Figure, Figure>> holders;
+    for (const auto &[holder, figure] : program.memoryBy)
+        holders[holder].first = figure;
+    for (const auto &[holder, figure] : floor.memoryBy)
+        holders[holder].second = figure;
+    Figure otherProgram, otherFloor;
+    for (const auto &[holder, figures] : holders) {
+        if (std::max(figures.first.median, figures.second.median) >= 0.1) {
+            row(qPrintable(QStringLiteral("  ") + holder), figures.first, &figures.second, "MiB");
+        } else {
+            otherProgram.median += figures.first.median;
+            otherFloor.median += figures.second.median;
+        }
+    }
+    std::printf("|   each under 0.1 MiB, together | %10.3f | %10.3f | | MiB |\n",
+                otherProgram.median, otherFloor.median);
     const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
-    std::printf("| class of %d: processor time in 10 s, all running an experiment | %10.3f "
-                "(idle %.3f) | %10.3f (idle %.3f) | %5.2f | s (floor: as many animating floors) "
-                "|\n",
-                instances, program.running, program.idle, floor.running, floor.idle,
-                ratio(program.running, floor.running));
+    std::printf("| class of %d: processor time in 10 s, all running the run | %10.3f | %10.3f "
+                "| %5.2f | s (floor: as many animating floors) |\n",
+                instances, program.running, floor.running, ratio(program.running, floor.running));
+    std::printf("| class of %d: processor time in 10 s, idle | %10.1f | %10.1f | %5.2f | ms |\n",
+                instances, program.idle * 1000, floor.idle * 1000, ratio(program.idle, floor.idle));
     std::printf("| class of %d: the X server's processor time in the same 10 s | %10.3f "
                 "(idle %.3f) | %10.3f (idle %.3f) | %5.2f | s |\n",
                 instances, program.xRunning, program.xIdle, floor.xRunning, floor.xIdle,
                 ratio(program.xRunning, floor.xRunning));
-    std::printf("| class of %d: the instances and the X server together | %10.3f | %10.3f | "
-                "%5.2f | s |\n",
+    std::printf("| class of %d: the instances and the X server together, the run | %10.3f | "
+                "%10.3f | %5.2f | s |\n",
                 instances, program.running + program.xRunning, floor.running + floor.xRunning,
                 ratio(program.running + program.xRunning, floor.running + floor.xRunning));
-    std::printf("| class of %d: of that, the keys that hang five loads, without the run | "
-                "%10.3f (idle %.3f) | | | s |\n",
-                instances, keys.running, keys.idle);
-    std::printf("| class of %d: processor time of the experiments, per instance and "
-                "simulated s | %10.3f | | | s/s |\n",
-                instances, (program.running - program.idle) / (instances * 2.7));
+    std::printf("| class of %d: before the run, the keys that hang five loads, and 3 s after "
+                "| %10.3f | | | s |\n",
+                instances, program.setUp);
+    std::printf("| class of %d: processor time of the run, per instance and simulated s | "
+                "%10.3f | %10.3f | %5.2f | s/s |\n",
+                instances, (program.running - program.idle) / (instances * 2.7),
+                (floor.running - floor.idle) / (instances * 2.7),
+                ratio(program.running - program.idle, floor.running - floor.idle));
     return 0;
 }
 
@@ -670,7 +827,7 @@ int main(int argc, char *argv[])
             &floorStarts.firstFrame, "ms");
         row("processor time to the first frame", programStarts.firstFrameCpu,
             &floorStarts.firstFrameCpu, "ms");
-        row("start-up: to the whole window, cross and ruler", programStarts.wholeWindow,
+        row("start-up: to the whole window, every piece", programStarts.wholeWindow,
             &floorStarts.firstFrame, "ms (floor: its first frame)");
         row("peak resident memory", programStarts.peak, &floorStarts.peak, "MiB");
         row("processor time of the first second", programStarts.firstSecondCpu,
@@ -745,6 +902,19 @@ int main(int argc, char *argv[])
         row("one tick of the simulation clock", tick.program, &tick.floor,
             "us (floor: its clock's handler, in this process)");
         row("  a tick against the floor's, batch by batch", tick.ratio, nullptr, "times");
+        // The housekeeping timer's tick with nothing to do: the five loads
+        // hanging, the clock stopped, the shoes closed. Batches long enough
+        // for what the ticks leave to the script engine's collector to count.
+        {
+            p.eval("reset()");
+            QObject *housekeeping = p.object("unlocklowestload");
+            batchMicros({housekeeping, [] {}}, 200);
+            std::vector<double> micros;
+            for (int i = 0; i < runs * 3; ++i)
+                micros.push_back(batchMicros({housekeeping, [] {}}, 2000));
+            row("the housekeeping tick, nothing to do", summarise(micros), nullptr,
+                "us (five loads hanging, stopped)");
+        }
         if (tickOnly)
             return 0;
         row("canvas repaints during a run", summarise(repaints), nullptr, "paints");

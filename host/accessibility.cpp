@@ -3,10 +3,10 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleObject>
-#include <QAccessibleValueInterface>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -14,9 +14,29 @@
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 
 namespace drenvik {
 namespace {
+
+// Where a rectangle of a window (in the window's own coordinates, those Qt
+// Quick lays its items out in) lies on the screen, in the screen's own
+// pixels: what a screen reader, a magnifier or a click at an object's centre
+// goes by. Under a scale factor (QT_SCALE_FACTOR, or the desktop's Xft.dpi)
+// the toolkit's coordinates are device-independent pixels, a fraction of the
+// screen's, which Qt's AT-SPI bridge hands on as they are. The screen's
+// corner stays where it is; everything else scales from there.
+QRect onScreen(const QWindow *window, const QRectF &inWindow)
+{
+    const qreal scale = window->devicePixelRatio();
+    const QPointF corner =
+        window->screen() ? QPointF(window->screen()->geometry().topLeft()) : QPointF();
+    const QPointF origin = corner + (QPointF(window->mapToGlobal(QPoint(0, 0))) - corner) * scale;
+    const QPointF topLeft = origin + inWindow.topLeft() * scale;
+    const QPointF bottomRight = origin + inWindow.bottomRight() * scale;
+    const QPoint first(qRound(topLeft.x()), qRound(topLeft.y()));
+    return QRect(first, QPoint(qRound(bottomRight.x()), qRound(bottomRight.y())) - QPoint(1, 1));
+}
 
 // An item of the document whose accessible interface the program gives
 // itself. It reads its name, description and focusability from the item's
@@ -70,8 +90,7 @@ class ItemAccessible : public QAccessibleObject
         const QQuickItem *it = item();
         if (!it->window())
             return QRect();
-        const QRectF scene = it->mapRectToScene(QRectF(0, 0, it->width(), it->height()));
-        return QRect(it->window()->mapToGlobal(scene.topLeft().toPoint()), scene.size().toSize());
+        return onScreen(it->window(), it->mapRectToScene(QRectF(0, 0, it->width(), it->height())));
     }
 
   protected:
@@ -245,8 +264,7 @@ class DocumentItemAccessible : public QAccessibleObject,
             measured = it->parentItem();
             own.setSize(QSizeF(measured->width(), measured->height()));
         }
-        const QRectF scene = measured->mapRectToScene(own);
-        return QRect(it->window()->mapToGlobal(scene.topLeft().toPoint()), scene.size().toSize());
+        return onScreen(it->window(), measured->mapRectToScene(own));
     }
 
     QStringList actionNames() const override
@@ -344,86 +362,35 @@ class PanelButtonAccessible : public ItemAccessible, public QAccessibleActionInt
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 };
 
-// A slider whose document gives the value a screen reader reads and sets, in
-// the unit the student knows (the cylinder location in centimetres, where the
-// slider itself holds scene pixels): the properties accessibleValue,
-// accessibleMinimum, accessibleMaximum and accessibleStep, and the functions
-// setAccessibleValue(value), accessibleIncreaseAction() and
-// accessibleDecreaseAction(); from Qt 6.8 on also the value as text,
-// accessibleValueText, as the object attribute "valuetext" (a screen reader
-// that reads no such text rounds the number to whole centimetres).
+// A slider whose document gives its location in the unit the student knows
+// (the cylinder location in centimetres, where the slider itself holds scene
+// pixels) as the property accessibleValue, its name with the location as the
+// window shows it, and the functions accessibleIncreaseAction() and
+// accessibleDecreaseAction().
 bool isSpokenSlider(QObject *object)
 {
     return object && object->inherits("QQuickSlider") &&
            object->metaObject()->indexOfProperty("accessibleValue") >= 0;
 }
 
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-// The slider's value as text, the object attribute "valuetext"
-class ValueText : public QAccessibleAttributesInterface
+// It offers a screen reader no value of its own: one that reads a value
+// formats the number itself, in English digits and without the unit, and
+// says it on the way to the slider and at every move, whatever the class's
+// language. Its name carries the location instead, which a screen reader
+// says as the name changes with each move.
+class SliderAccessible : public ItemAccessible, public QAccessibleActionInterface
 {
   public:
-    explicit ValueText(const QObject *slider) : m_slider(slider) {}
-
-    void *valueTextCast(QAccessible::InterfaceType type)
-    {
-        return type == QAccessible::AttributesInterface
-                   ? static_cast<QAccessibleAttributesInterface *>(this)
-                   : nullptr;
-    }
-    QList<QAccessible::Attribute> attributeKeys() const override
-    {
-        return {QAccessible::Attribute::Custom};
-    }
-    QVariant attributeValue(QAccessible::Attribute key) const override
-    {
-        if (key != QAccessible::Attribute::Custom)
-            return {};
-        const QHash<QString, QString> custom{
-            {QStringLiteral("valuetext"), m_slider->property("accessibleValueText").toString()}};
-        return QVariant::fromValue(custom);
-    }
-
-  private:
-    const QObject *m_slider;
-};
-#else
-// Qt before 6.8 gives a screen reader no object attributes
-class ValueText
-{
-  public:
-    explicit ValueText(const QObject *) {}
-
-    void *valueTextCast(QAccessible::InterfaceType) { return nullptr; }
-};
-#endif
-
-class SliderAccessible : public ItemAccessible,
-                         public QAccessibleValueInterface,
-                         public ValueText,
-                         public QAccessibleActionInterface
-{
-  public:
-    explicit SliderAccessible(QQuickItem *slider) : ItemAccessible(slider), ValueText(slider) {}
+    using ItemAccessible::ItemAccessible;
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface *>(this);
         if (type == QAccessible::ActionInterface)
             return static_cast<QAccessibleActionInterface *>(this);
-        return valueTextCast(type);
+        return nullptr;
     }
 
     QAccessible::Role role() const override { return QAccessible::Slider; }
-    QVariant currentValue() const override { return object()->property("accessibleValue"); }
-    void setCurrentValue(const QVariant &value) override
-    {
-        QMetaObject::invokeMethod(object(), "setAccessibleValue", Q_ARG(QVariant, value));
-    }
-    QVariant maximumValue() const override { return object()->property("accessibleMaximum"); }
-    QVariant minimumValue() const override { return object()->property("accessibleMinimum"); }
-    QVariant minimumStepSize() const override { return object()->property("accessibleStep"); }
 
     QStringList actionNames() const override { return {increaseAction(), decreaseAction()}; }
     void doAction(const QString &action) override
@@ -436,8 +403,81 @@ class SliderAccessible : public ItemAccessible,
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 };
 
+// A window of the document, as Qt Quick tells it (its title for its name, the
+// document's accessible items as its children, the one with the keyboard as
+// its focus), with its extents in the screen's pixels.
+class WindowAccessible : public QAccessibleObject
+{
+  public:
+    explicit WindowAccessible(QQuickWindow *window) : QAccessibleObject(window) {}
+
+    QQuickWindow *window() const override { return static_cast<QQuickWindow *>(object()); }
+    QList<QQuickItem *> children() const
+    {
+        QQuickItem *content = window()->contentItem();
+        return content ? accessibleChildren(content) : QList<QQuickItem *>();
+    }
+
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(QCoreApplication::instance());
+    }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QQuickItem *> all = children();
+        return index >= 0 && index < all.size()
+                   ? QAccessible::queryAccessibleInterface(all.at(index))
+                   : nullptr;
+    }
+    int childCount() const override { return children().size(); }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? children().indexOf(qobject_cast<QQuickItem *>(child->object())) : -1;
+    }
+    QAccessibleInterface *focusChild() const override
+    {
+        QObject *focused = window()->focusObject();
+        QAccessibleInterface *accessible =
+            focused ? QAccessible::queryAccessibleInterface(focused) : nullptr;
+        if (!accessible || accessible == this || !accessible->focusChild())
+            return accessible;
+        return accessible->focusChild();
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        const QList<QQuickItem *> all = children();
+        for (int i = all.size() - 1; i >= 0; --i) {
+            QAccessibleInterface *child = QAccessible::queryAccessibleInterface(all.at(i));
+            if (!child || child->state().invisible)
+                continue;
+            if (QAccessibleInterface *deeper = child->childAt(x, y))
+                return deeper;
+            if (child->rect().contains(x, y))
+                return child;
+        }
+        return nullptr;
+    }
+
+    QAccessible::Role role() const override { return QAccessible::Window; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.active = window() == QGuiApplication::focusWindow();
+        state.invisible = !window()->isVisible();
+        return state;
+    }
+    QRect rect() const override
+    {
+        return onScreen(window(), QRectF(0, 0, window()->width(), window()->height()));
+    }
+    QString text(QAccessible::Text) const override { return window()->title(); }
+    void setText(QAccessible::Text, const QString &) override {}
+};
+
 QAccessibleInterface *documentItemFactory(const QString &, QObject *object)
 {
+    if (auto *window = qobject_cast<QQuickWindow *>(object))
+        return new WindowAccessible(window);
     QAccessibleInterface *accessible = nullptr;
     if (isPanelButton(object))
         accessible = new PanelButtonAccessible(static_cast<QQuickItem *>(object));
@@ -472,9 +512,16 @@ void forwardToBridge(QAccessibleEvent *event);
 // a description goes out with its new text, as AT-SPI defines the event, on
 // the bridge's own connection to the accessibility bus: Qt 5.15's bridge
 // sends the object instead, on which a screen reader fails and keeps the old
-// text. Every other event goes on to the bridge.
+// text. A change of value of an object that offers no value (the slider, whose
+// name tells it) is not sent: a screen reader would ask for the value and
+// fail. Every other event goes on to the bridge.
 void sendEvent(QAccessibleEvent *event)
 {
+    if (event->type() == QAccessible::ValueChanged) {
+        QAccessibleInterface *accessible = event->accessibleInterface();
+        if (!accessible || !accessible->valueInterface())
+            return;
+    }
     const bool name = event->type() == QAccessible::NameChanged;
     if (!name && event->type() != QAccessible::DescriptionChanged) {
         forwardToBridge(event);

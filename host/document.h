@@ -18,15 +18,17 @@ namespace drenvik {
 
 // Loads the document into the engine as the program in programDir has it:
 // the program's accessible interfaces ahead of Qt Quick's, Help's address
-// (the lab sheet in the program's language, its catalogue's name), and Help
-// opened through launcher. The main window, or null when the document did
-// not load.
+// (the lab sheet in the program's language, its catalogue's name), the
+// language as the document's own, and Help opened through launcher. The main window, or null when
+// the document did not load.
 inline QObject *loadDocument(QQmlApplicationEngine &engine, const QString &programDir,
                              const QString &launcher = QStringLiteral("xdg-open"),
                              const QString &language = QString())
 {
     askProgramFirst(engine);
     giveLabSheetUrl(engine, programDir, launcher, language);
+    // The document's Qt.uiLanguage: how its screen reader texts are spoken
+    engine.setUiLanguage(language);
     engine.load(QUrl(QString::fromLatin1(kDocumentUrl)));
     return engine.rootObjects().isEmpty() ? nullptr : engine.rootObjects().constFirst();
 }

@@ -5,8 +5,10 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
 #include <QtGlobal>
+#include <utility>
 
 namespace drenvik {
 
@@ -43,16 +45,14 @@ struct Translators
     }
 };
 
-// The class's language, before the document loads: its texts from the first
-// of the locale's languages the program has a catalogue for (built into its
-// resources, :/i18n), the toolkit's words from Qt's own catalogue where the
-// system has it, its numbers in the locale's format. Where the program has
-// no catalogue, the texts show as the document writes them and the toolkit
-// speaks English with them. Whether a catalogue was found.
-inline bool useLanguage(Translators &translators, const QLocale &locale)
+// Loads the program's catalogue for the language (built into its resources,
+// :/i18n) and installs it, with the toolkit's catalogue for the words Qt says
+// itself where the system has it. Whether the program has a catalogue for the
+// language.
+inline bool loadCatalogues(Translators &translators, const QLocale &language)
 {
-    QLocale::setDefault(locale);
-    if (!translators.program.load(locale, QStringLiteral("drenvik"), QStringLiteral("_"),
+    if (language.language() == QLocale::C ||
+        !translators.program.load(language, QStringLiteral("drenvik"), QStringLiteral("_"),
                                   QStringLiteral(":/i18n")))
         return false;
     QCoreApplication::installTranslator(&translators.program);
@@ -61,18 +61,57 @@ inline bool useLanguage(Translators &translators, const QLocale &locale)
 #else
     const QString qtCatalogues = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
 #endif
-    if (translators.toolkit.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (translators.toolkit.load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
                                  qtCatalogues))
         QCoreApplication::installTranslator(&translators.toolkit);
     return true;
 }
 
-// The desktop's own language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, in that
-// order), as the program starts, before anything of the toolkit's speaks.
+// The class's language, before the document loads: its texts from the first
+// of the locale's languages the program has a catalogue for, the toolkit's
+// words from Qt's own catalogue where the system has it, its numbers in the
+// locale's format. Where the program has no catalogue, the texts show as the
+// document writes them and the toolkit speaks English with them. Whether a
+// catalogue was found.
+inline bool useLanguage(Translators &translators, const QLocale &locale)
+{
+    QLocale::setDefault(locale);
+    return loadCatalogues(translators, locale);
+}
+
+// The languages the desktop asks for messages in, in its order: each entry of
+// LANGUAGE (a list separated by colons), then LC_ALL, LC_MESSAGES and LANG,
+// each without its encoding or variant ("pl_PL" of "pl_PL.UTF-8"); none
+// under the C or POSIX locale.
+inline QStringList desktopLanguages()
+{
+    if (!desktopNamesALanguage())
+        return {};
+    QStringList names =
+        qEnvironmentVariable("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        names << qEnvironmentVariable(variable);
+    QStringList languages;
+    for (const QString &name : std::as_const(names)) {
+        const QString language =
+            name.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+        if (!language.isEmpty())
+            languages << language;
+    }
+    return languages;
+}
+
+// The desktop's own language, as the program starts, before anything of the
+// toolkit's speaks: the first of the desktop's languages (desktopLanguages())
+// that the program has a catalogue for, as for any program of the desktop;
+// the numbers as the locale writes them (LC_NUMERIC, else LC_ALL or LANG),
+// whatever the language of the texts.
 inline void useDesktopLanguage(Translators &translators)
 {
-    if (desktopNamesALanguage())
-        useLanguage(translators, QLocale::system());
+    QLocale::setDefault(QLocale::system());
+    for (const QString &language : desktopLanguages())
+        if (loadCatalogues(translators, QLocale(language)))
+            return;
 }
 
 } // namespace drenvik

@@ -47,14 +47,23 @@ ApplicationWindow {
     property real runMass: 0
     property bool runMassChanged: false
     readonly property bool runSpoilt: !runFromRest || runMassChanged
-    // How the desktop's locale writes numbers, read once
+    // How the desktop's locale writes numbers, read once. Where its own
+    // digits are the Arabic-Indic ones (ar_EG, ar_SA), the class writes
+    // Western digits and a point, as its physics textbooks, its calculators
+    // and the translated texts do and as the Arabic speech voice reads them
+    // (it drops the Arabic decimal separator): one set of digits in what the
+    // student sees, hears and writes down.
     readonly property QtObject numberFormat: QtObject {
         readonly property var locale: Qt.locale()
-        readonly property string decimalPoint: locale.decimalPoint
-        readonly property string negativeSign: locale.negativeSign
-        readonly property int zero: locale.zeroDigit.charCodeAt(0)
+        readonly property bool arabicIndic: locale.zeroDigit === "\u0660"
+        readonly property string decimalPoint: arabicIndic ? "." : locale.decimalPoint
+        readonly property string negativeSign: arabicIndic ? "-" : locale.negativeSign
+        readonly property int zero: arabicIndic ? 48 : locale.zeroDigit.charCodeAt(0)
         readonly property bool asWritten: decimalPoint === "." && negativeSign === "-" && zero === 48
     }
+    // The word said for the decimal sign, in the languages whose speech
+    // synthesizer does not read the sign itself
+    readonly property var decimalWords: ({ "zh": "\u70b9", "uk": " \u043a\u043e\u043c\u0430 " })
     // Where the lab sheet could be found when the browser could not open it
     property string helpFailure: ""
     // The control the keyboard was last on, where Tab goes on from when the
@@ -66,8 +75,8 @@ ApplicationWindow {
     // not at every tick; stopped, as they stand. The notice tells how the last
     // run stopped, until the stopwatch is cleared, or that Reset has made
     // ready for the next run; the run notice speaks it once it is due.
-    property string spokenTime: mainTimer.running ? secondTime : watch.text
-    property string spokenFall: mainTimer.running ? secondFall : fallText()
+    property string spokenTime: forSpeech(mainTimer.running ? secondTime : watch.text)
+    property string spokenFall: forSpeech(mainTimer.running ? secondFall : fallText())
     property string secondTime: "0.0"
     property string secondFall: "0.0"
     property string notice: ""
@@ -75,6 +84,12 @@ ApplicationWindow {
     // The result of the last run that ended, which F1 or R says again,
     // whatever came after it
     property string lastResult: ""
+    // The same without why it gave no measurement
+    property string lastOutcome: ""
+    // The loads that hang on the thread, and those on the shelf, as a
+    // screen reader counts them
+    readonly property int loadsOnHook: countHangedLoads()
+    readonly property int loadsOnShelf: loads.filter(function (load) { return load.place === "shelf" }).length
     // Set while a cylinder move halts the run: its own notice, not the
     // run's result, is told
     property bool halting: false
@@ -278,6 +293,12 @@ ApplicationWindow {
         runMassChanged = false
         helpFailure = ""
         resultOnReset = ""
+        // The last result no longer asks for the Reset just done
+        if (lastResult !== lastOutcome) {
+            //: Told by a screen reader on F1 or R after Reset, after the result of a run that gave no measurement
+            var spoilt = qsTr("That run gave no measurement.")
+            lastResult = qsTr("%1 %2").arg(lastOutcome).arg(spoilt)
+        }
         var mark = ruler.markNow()
         notice = mark === ""
                 //: Told by a screen reader after Reset
@@ -285,7 +306,7 @@ ApplicationWindow {
                   .arg(watch.text)
                 //: Told by a screen reader after Reset, with the ruler beside the loads; %2 is its mark in centimetres
                 : qsTr("Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start. "
-                       + "The ruler reads %2 cm at the upper load.").arg(watch.text).arg(mark)
+                       + "The ruler reads %2\u00a0cm at the upper load.").arg(watch.text).arg(mark)
         Qt.callLater(announceNotice)
     }
 
@@ -305,15 +326,25 @@ ApplicationWindow {
     // What the student hears, and reads in the stopwatch's and the hook's
     // names, when a run has ended
     function runResult() {
-        var mark = ruler.markNow()
-        var result = mark === ""
-                //: Told by a screen reader, and named in the stopwatch and the hook, when a run ends
-                ? qsTr("Stopped at %1 seconds; the loads have fallen %2 cm.").arg(watch.text).arg(fallText())
-                //: Told by a screen reader when a run ends with the ruler beside the loads; %3 is its mark in centimetres
-                : qsTr("Stopped at %1 seconds; the loads have fallen %2 cm. The ruler reads %3 cm at the upper load.")
-                  .arg(watch.text).arg(fallText()).arg(mark)
+        var outcome = runOutcome()
         //: A run's result, then why the run gives no measurement
-        return runSpoilt ? qsTr("%1 %2").arg(result).arg(spoilage()) : result
+        return runSpoilt ? qsTr("%1 %2").arg(outcome).arg(spoilage()) : outcome
+    }
+
+    // Where the run stopped and what fell, in words that agree with the
+    // number of loads on the hook
+    function runOutcome() {
+        var count = countHangedLoads()
+        if (count === 0)
+            //: Told by a screen reader when a run ends with no load on the hook
+            return qsTr("Stopped at %1 seconds; no load hangs on the hook.").arg(watch.text)
+        var mark = ruler.markNow()
+        return mark === ""
+                //: Told by a screen reader, and named in the stopwatch and the hook, when a run ends; %n is the number of loads on the hook
+                ? qsTr("Stopped at %1 seconds; the loads have fallen %2\u00a0cm.", "", count).arg(watch.text).arg(fallText())
+                //: Told by a screen reader when a run ends with the ruler beside the loads; %3 is its mark in centimetres, %n the number of loads on the hook
+                : qsTr("Stopped at %1 seconds; the loads have fallen %2\u00a0cm. The ruler reads %3\u00a0cm at the upper load.",
+                       "", count).arg(watch.text).arg(fallText()).arg(mark)
     }
 
     // Why the present run gives no measurement, or ""
@@ -323,14 +354,24 @@ ApplicationWindow {
             return qsTr("This run did not start from rest: the cylinders moved without Reset. Press Reset before the next measurement.")
         if (runMassChanged)
             //: Shown in the warning box, and told, after a run whose hanging mass changed
-            return qsTr("The hanging load changed during this run. Press Reset before the next measurement.")
+            return qsTr("The mass of the hanging loads changed during this run. Press Reset before the next measurement.")
         return ""
     }
 
     // F1 or R: the last run's result again, as long as the program runs
+    // During a run it says so first, with the stopwatch as it reads now, and
+    // names the last result as the last one
     function repeatResult() {
-        //: Told by a screen reader on F1 or R before any run has ended
-        notice = lastResult !== "" ? lastResult : qsTr("No run has ended yet.")
+        if (mainTimer.running)
+            notice = lastResult !== ""
+                    //: Told by a screen reader on F1 or R during a run; %1 is the stopwatch's time so far, %2 the result of the last run that stopped
+                    ? qsTr("A run is under way: the stopwatch reads %1 seconds. The last result: %2")
+                      .arg(watch.text).arg(lastResult)
+                    //: Told by a screen reader on F1 or R during the first run; %1 is the stopwatch's time so far
+                    : qsTr("A run is under way: the stopwatch reads %1 seconds. No run has ended yet.").arg(watch.text)
+        else
+            //: Told by a screen reader on F1 or R before any run has ended
+            notice = lastResult !== "" ? lastResult : qsTr("No run has ended yet.")
         announceNotice()
     }
 
@@ -349,18 +390,24 @@ ApplicationWindow {
 
     // ---- Help
 
-    // Help: the lab sheet in the desktop's browser; where the browser cannot
-    // be started, or says it failed, the window tells where the sheet is
+    // Help: the lab sheet in the desktop's browser, one opener at a time
+    // (a press while one is on its way is that one); where the browser cannot
+    // be started, says it failed or has not answered in time, the window
+    // tells where the sheet is; a sheet that is not where the program looks
+    // is told at once, with that place
     function openHelp() {
         helpFailure = ""
         pageOpener.open(helpPageUrl)
     }
 
     function helpFailed(address) {
-        if (address.indexOf("file:") === 0)
+        var place = decodeURIComponent(address.replace(/^file:\/\//, ""))
+        if (pageOpener.isMissing(address))
+            //: Shown in the warning box when Help finds no lab sheet on this computer; %1 is the file's path where the program looked
+            helpFailure = qsTr("The lab sheet is missing: the program looks for it on this computer at %1").arg(place)
+        else if (address.indexOf("file:") === 0)
             //: Shown in the warning box when Help could not start the browser; %1 is a file's path
-            helpFailure = qsTr("The web browser could not open the lab sheet. It is on this computer at %1")
-                              .arg(decodeURIComponent(address.replace(/^file:\/\//, "")))
+            helpFailure = qsTr("The web browser could not open the lab sheet. It is on this computer at %1").arg(place)
         else
             //: Shown in the warning box when Help could not start the browser; %1 is a web address
             helpFailure = qsTr("The web browser could not open the lab sheet at %1").arg(address)
@@ -375,22 +422,27 @@ ApplicationWindow {
     // clear of the cross's lower cylinder at every setting; as high as it
     // goes, so that neither the reading before a run nor the one after falls
     // under its title
+    // A screen reader hears it once, where it ends, not on its way there.
     function placeRulerBesideLoads() {
+        ruler.placing = true
         ruler.x = Math.max(rulermouse.drag.minimumX, Math.min(rulermouse.drag.maximumX,
                                                               thread.x - load0.width / 2 - ruler.width - 14))
         ruler.y = rulermouse.drag.minimumY
+        ruler.placing = false
+        ruler.tellPlace()
     }
 
     // ---- The keyboard's way through the window
 
     // The keyboard's way through the window, in reading order: the lowest load
-    // in the pendulum zone and the loads on the shelf, the ruler, the panel's
-    // buttons, the slider and About. Items that cannot take the focus now
+    // in the pendulum zone and the loads on the shelf, the ruler, the hook
+    // (which tells how far the loads have fallen), the panel's buttons, the
+    // slider and About. Items that cannot take the focus now
     // (the upper loads on the thread, a greyed-out Start) are passed over.
     function keyboardOrder() {
         var inZone = loads.filter(inPendulumZone)
         var onShelf = loads.filter(function (load) { return !inPendulumZone(load) })
-        return inZone.concat(onShelf, [ruler, startButton, resetButton, quitButton, helpButton,
+        return inZone.concat(onShelf, [ruler, hook, startButton, resetButton, quitButton, helpButton,
                                        cylinderposition, callAbout])
     }
 
@@ -435,7 +487,7 @@ ApplicationWindow {
 
     // A value to a fixed number of decimals, rounded as the program always
     // has (JavaScript's toFixed), in the desktop's decimal separator and
-    // digits: "4.2" under C and in English, "4,2" in Polish. The stopwatch
+    // digits: "4.2" under C, in English and in Arabic, "4,2" in Polish. The stopwatch
     // asks at every tick: where the locale writes numbers as toFixed does,
     // that is all it costs.
     function localNumber(value, decimals) {
@@ -449,6 +501,17 @@ ApplicationWindow {
                 return numberFormat.negativeSign
             return String.fromCharCode(numberFormat.zero + c.charCodeAt(0) - 48)
         })
+    }
+
+    // A text as a screen reader is given it. The speech of some languages
+    // does not read a number's decimal sign ("4.2" is heard as "4 2"): there
+    // the sign is given as the word a reader says for it aloud, 4点2.
+    function forSpeech(text) {
+        var word = decimalWords[Qt.uiLanguage.split("_")[0]]
+        if (word === undefined)
+            return text
+        // (the sign, "." or ",", in a class of its own: no escape needed)
+        return text.replace(new RegExp("([0-9])[" + numberFormat.decimalPoint + "]([0-9])", "g"), "$1" + word + "$2")
     }
 
     // ---- Layout
@@ -616,6 +679,7 @@ ApplicationWindow {
         }
 
         function updatePlace() {
+            unlocklowestload.due = true
             if (grip !== null)
                 place = findPlace()
         }
@@ -648,15 +712,15 @@ ApplicationWindow {
         Accessible.role: locked || held ? Accessible.Graphic : Accessible.Button
         Accessible.name: place === "held"
                          //: A load's name for a screen reader, while it is dragged
-                         ? qsTr("50 g load, held")
+                         ? qsTr("50\u00a0g load, held")
                          : place === "thread"
                            //: A load's name for a screen reader; %n is its place counted from the hook, 1 the highest
-                           ? qsTr("50 g load, hanging, %Ln from the hook", "", grip.myPosition)
+                           ? qsTr("50\u00a0g load, hanging, %n from the hook", "", grip.myPosition)
                            : place === "zone"
                              //: A load's name for a screen reader, left in the hanging area off the thread
-                             ? qsTr("50 g load, left by the thread, counted as hanging")
-                             //: A load's name for a screen reader, on the shelf
-                             : qsTr("50 g load, on the shelf")
+                             ? qsTr("50\u00a0g load, left by the thread, counted as hanging")
+                             //: A load's name for a screen reader, on the shelf; %n is the number of loads on the shelf, this one too
+                             : qsTr("50\u00a0g load, on the shelf: %n left there", "", loadsOnShelf)
         //: A load's description for a screen reader
         Accessible.description: qsTr("Space or Enter hangs a load from the shelf on the thread, below the loads "
                                      + "already there, and takes the lowest load on the thread back to the shelf")
@@ -697,6 +761,7 @@ ApplicationWindow {
         // as a release there would
         onCanceled: releaseLoad(loadIndex)
         onMyPositionChanged: parent.updatePlace()
+        onEnabledChanged: unlocklowestload.due = true
     }
 
     // One shoe of the brake: a red quarter arc facing the pulley from one side
@@ -706,6 +771,10 @@ ApplicationWindow {
         property real arcStart
         property real arcEnd
         property var d: 10
+        // The shoe as this canvas paints it (tools/make_images), shown from
+        // the window's first frame until the canvas has painted
+        property url picture
+        property bool hasPainted: false
         readonly property real closedX: pendulum.x + pendulum.width / 2 - width / 2
 
         function brake(brakestate) {
@@ -726,6 +795,13 @@ ApplicationWindow {
             ctx.beginPath()
             ctx.arc(width / 2, height / 2, root.pulleyRadius + 3, arcStart, arcEnd, false)
             ctx.stroke()
+        }
+        onPainted: hasPainted = true
+        onXChanged: unlocklowestload.due = true
+
+        Image {
+            visible: !parent.hasPainted
+            source: parent.picture
         }
     }
 
@@ -915,7 +991,7 @@ ApplicationWindow {
                     id: resetButton
                     text: "Reset"
                     //: The Reset button's name for a screen reader when a run's end brings the keyboard there: the run's result, then the caption
-                    Accessible.name: resultOnReset !== "" ? qsTr("%1 Reset").arg(resultOnReset) : resetButtonText.text
+                    Accessible.name: resultOnReset !== "" ? forSpeech(qsTr("%1 Reset").arg(resultOnReset)) : resetButtonText.text
                     //: The Reset button's description for a screen reader
                     Accessible.description: qsTr("Turns the cross back and clears the stopwatch for the next experiment")
                     contentItem: PanelLabel {
@@ -1028,21 +1104,11 @@ ApplicationWindow {
                     property var setValue: function (val) {
                         cylinderposition.value = val
                     }
-                    // What a screen reader reads and sets: the location in
-                    // centimetres, to the read-out's hundredth
+                    // The location in centimetres
                     readonly property real accessibleValue: value / root.pixelsPerCm
-                    readonly property real accessibleMinimum: from / root.pixelsPerCm
-                    readonly property real accessibleMaximum: to / root.pixelsPerCm
-                    readonly property real accessibleStep: 0.01
-                    // The same as a screen reader says it, as the read-out
-                    // shows it: readers that round the number read this
+                    // The location as the read-out shows it
                     readonly property string accessibleValueText: cylinderpositionvalue.text
 
-                    // A value that is no number leaves the cylinders where they are
-                    function setAccessibleValue(centimetres) {
-                        if (isFinite(centimetres))
-                            moveTo(centimetres * root.pixelsPerCm)
-                    }
                     function moveTo(pixels) {
                         setValue(Math.max(from, Math.min(to, pixels)))
                     }
@@ -1069,11 +1135,16 @@ ApplicationWindow {
                     // mouse sets the cylinders exactly with the keys; the
                     // pointer's drag stays continuous
                     focusPolicy: Qt.ClickFocus
-                    //: The slider's name for a screen reader
-                    Accessible.name: qsTr("Cylinder location in centimetres")
+                    // A screen reader hears the location in its name, in the
+                    // class's numbers and with its unit, on the way here and
+                    // at every move: it would say a value of its own in
+                    // English digits, without the unit, so the slider offers
+                    // it none
+                    //: The slider's name for a screen reader, at every move too; %1 is the cylinders' distance from the axle in centimetres, to a hundredth
+                    Accessible.name: forSpeech(qsTr("Cylinder location: %1\u00a0cm").arg(localNumber(accessibleValue, 2)))
                     //: The slider's description for a screen reader
                     Accessible.description: qsTr("Distance of the cylinders from the axle. The arrow keys move them "
-                                                 + "by 1 cm, Page Up and Page Down by 5 cm, Home and End to the ends")
+                                                 + "by 1\u00a0cm, Page Up and Page Down by 5\u00a0cm, Home and End to the ends")
                     Accessible.focusable: true
                     Keys.onPressed: function (event) {
                         var moves = {}
@@ -1109,20 +1180,31 @@ ApplicationWindow {
                     //: The cylinders' distance from the axle beside the slider, as "16.67cm"
                     text: qsTr("%1cm").arg(localNumber(cylinderposition.value / root.pixelsPerCm, 2))
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: text
+                    Accessible.name: forSpeech(text)
                 }
             }
 
             Rectangle {
                 id: instructionsBox
+
+                // Whether the steps read right to left (Arabic): then the
+                // heading and the steps stand at the box's right edge, where
+                // their lines start, mirrored from the left edge they stand
+                // at otherwise. Read from the steps' own text, which aligns by
+                // its direction whatever the mirroring.
+                readonly property bool rightToLeft: instruction.effectiveHorizontalAlignment === Text.AlignRight
+
                 width: 480
                 height: 250
                 color: "cornsilk"
                 radius: 10
                 // Drawn once, its scaled text above all
                 layer.enabled: drawsOnceIntoTextures
+                LayoutMirroring.enabled: rightToLeft
+                LayoutMirroring.childrenInherit: true
 
                 ColumnLayout {
+                    anchors.left: parent.left
                     spacing: 10
 
                     Text {
@@ -1142,7 +1224,7 @@ ApplicationWindow {
                         id: instruction
                         color: "darkslategray"
                         padding: 15
-                        transformOrigin: Item.TopLeft
+                        transformOrigin: instructionsBox.rightToLeft ? Item.TopRight : Item.TopLeft
                         scale: fitScale(implicitWidth, implicitHeight, instructionsBox.width,
                                         instructionsBox.height - title.height - parent.spacing)
                         Accessible.role: Accessible.StaticText
@@ -1153,7 +1235,7 @@ ApplicationWindow {
                                                      + "hangs a load from the shelf on the thread or takes the lowest "
                                                      + "one off, puts the ruler beside the thread, or presses a "
                                                      + "button. On the slider the arrow keys move the cylinders by "
-                                                     + "1 cm, Page Up and Page Down by 5 cm, Home and End to the ends.")
+                                                     + "1\u00a0cm, Page Up and Page Down by 5\u00a0cm, Home and End to the ends.")
                         //: The instructions box: seven steps, each after an empty line
                         text: qsTr("1. Drag and hang 50g loads to the hook fixed bottom end of the thread. \n\n"
                                    + "2. Drag the wooden ruler to the appropriate location.\n\n"
@@ -1304,16 +1386,39 @@ ApplicationWindow {
             id: ruler
 
             // Its marks, on its right edge, next to the hanging loads
-            readonly property bool besideLoads: Math.abs(x + width - (thread.x - load0.width / 2)) <= 15
+            readonly property bool besideLoads: standsBesideLoads()
             // The mark level with the top of the upper hanging load's golden
             // block, to the nearest centimetre, as the lab sheet reads it,
             // while the ruler stands beside the loads; "" otherwise. During a
-            // run, the mark as the run started.
+            // run, the mark as the run started, or where the ruler was last
+            // moved to.
             readonly property string mark: mainTimer.running ? heldMark : markNow()
             property string heldMark: ""
+            // Its name for where it stands now. A screen reader is told it
+            // as it changes, but not while the ruler is being placed beside
+            // the loads (across, then up): only where it ends.
+            readonly property string placeName: !besideLoads
+                                                //: The ruler's name for a screen reader
+                                                ? qsTr("Wooden ruler, 170\u00a0cm")
+                                                : mark !== ""
+                                                  //: The ruler's name for a screen reader; %1 is its mark at the upper load, in centimetres
+                                                  ? qsTr("Wooden ruler, 170\u00a0cm, beside the loads, %1\u00a0cm at the upper load").arg(mark)
+                                                  //: The ruler's name for a screen reader
+                                                  : qsTr("Wooden ruler, 170\u00a0cm, beside the loads")
+            property string spokenName: ""
+            // Whether the canvas has painted its face; until then its
+            // picture shows it
+            property bool hasPainted: false
+            property bool placing: false
+
+            // Worked out from where it stands, so that a handler of its move
+            // finds it as it is, whatever bindings are still to follow
+            function standsBesideLoads() {
+                return Math.abs(x + width - (thread.x - load0.width / 2)) <= 15
+            }
 
             function markNow() {
-                if (!besideLoads)
+                if (!standsBesideLoads())
                     return ""
                 var hanging = loads.filter(hangs)
                 if (hanging.length === 0)
@@ -1327,6 +1432,17 @@ ApplicationWindow {
                 placeRulerBesideLoads()
             }
 
+            function tellPlace() {
+                if (!placing)
+                    spokenName = placeName
+            }
+
+            // Moved during a run, it reads the mark where it now stands
+            function moved() {
+                if (mainTimer.running)
+                    heldMark = markNow()
+            }
+
             x: 60
             y: 80
             width: 50
@@ -1334,17 +1450,14 @@ ApplicationWindow {
             antialiasing: true
             smooth: true
             renderTarget: Canvas.Image
+            onXChanged: moved()
+            onYChanged: moved()
+            onPlaceNameChanged: tellPlace()
+            Component.onCompleted: tellPlace()
             Accessible.role: Accessible.Graphic
-            Accessible.name: mark !== ""
-                             //: The ruler's name for a screen reader; %1 is its mark at the upper load, in centimetres
-                             ? qsTr("Wooden ruler, 170 cm, beside the loads, %1 cm at the upper load").arg(mark)
-                             : besideLoads
-                               //: The ruler's name for a screen reader
-                               ? qsTr("Wooden ruler, 170 cm, beside the loads")
-                               //: The ruler's name for a screen reader
-                               : qsTr("Wooden ruler, 170 cm")
+            Accessible.name: spokenName
             //: The ruler's description for a screen reader
-            Accessible.description: qsTr("Drag it beside the loads to read how far they fall; Press, Space "
+            Accessible.description: qsTr("Drag it beside the loads to read how far they fall; a click, Space "
                                          + "or Enter puts it there, left of the loads and as high as it goes")
             Accessible.focusable: true
             Accessible.onPressAction: placeRulerBesideLoads()
@@ -1366,15 +1479,51 @@ ApplicationWindow {
                 ctx.fillStyle = "orange"
                 ctx.fillRect(0, 0, width, height)
                 ctx.stroke()
-                ctx.fillStyle = "black"
-                ctx.font = "bold 10px sans-serif"
-                ctx.beginPath()
-                ctx.translate(width / 2, height / 2)
-                ctx.rotate(-Math.PI / 2)
-                ctx.textBaseline = "middle"
-                ctx.textAlign = "center"
+            }
+            onPainted: hasPainted = true
+
+            // The face as the canvas paints it (tools/make_images), the same
+            // in every language, shown from the window's first frame until
+            // the canvas has painted
+            Image {
+                visible: !ruler.hasPainted
+                source: "ruler-face.png"
+            }
+
+            // The title, in the desktop's language, drawn as text over the
+            // face, before the canvas has painted as after: black bold text
+            // reading from bottom to top. It stands in the middle of the
+            // stretch from 25 to 100 cm: below the start mark, about 22 cm
+            // with the ruler as high as it goes beside the loads, and above
+            // the figures of three digits, which reach the middle (those of
+            // two leave it free). A title longer than that stretch is drawn
+            // smaller. A screen reader has the ruler's own name.
+            Text {
+                id: rulerTitle
+
+                // The stretch it stands in, in the ruler's pixels
+                readonly property real stretchTop: 25 * root.pixelsPerCm
+                readonly property real stretchBottom: 100 * root.pixelsPerCm
+
+                x: (ruler.width - width) / 2
+                y: (stretchTop + stretchBottom - height) / 2
+                rotation: -90
                 //: Printed along the ruler, bottom to top
-                ctx.fillText(qsTr("Wooden Ruler (170cm)"), 0, 0)
+                text: qsTr("Wooden Ruler (170cm)")
+                color: "black"
+                font.family: "sans-serif"
+                font.bold: true
+                font.pixelSize: Math.min(10, Math.floor(10 * (stretchBottom - stretchTop - 24)
+                                                        / titleAtTen.advanceWidth))
+                Accessible.ignored: true
+
+                TextMetrics {
+                    id: titleAtTen
+                    font.family: "sans-serif"
+                    font.bold: true
+                    font.pixelSize: 10
+                    text: rulerTitle.text
+                }
             }
 
             MouseArea {
@@ -1408,12 +1557,14 @@ ApplicationWindow {
             side: 1
             arcStart: 1.75 * Math.PI
             arcEnd: 0.25 * Math.PI
+            picture: "brake-shoe-right.png"
         }
         BrakeShoe {
             id: brake_left_shoe
             side: -1
             arcStart: 0.75 * Math.PI
             arcEnd: 1.25 * Math.PI
+            picture: "brake-shoe-left.png"
         }
 
         // The five 50 g loads
@@ -1483,15 +1634,28 @@ ApplicationWindow {
         scale: root.sceneScale
         transformOrigin: Item.TopLeft
         Accessible.role: Accessible.StaticText
-        Accessible.name: runSpoilt
-                         //: The hook's name for a screen reader, after a run that gives no measurement
-                         ? qsTr("Hook: the loads have fallen %1 cm. Not a measurement: press Reset.").arg(spokenFall)
-                         //: The hook's name for a screen reader
-                         : qsTr("Hook: the loads have fallen %1 cm").arg(spokenFall)
+        Accessible.name: loadsOnHook === 0
+                         ? (runSpoilt
+                            //: The hook's name for a screen reader with no load on it, after a run that gives no measurement
+                            ? qsTr("Hook: no load hangs on it. Not a measurement: press Reset.")
+                            //: The hook's name for a screen reader with no load on it
+                            : qsTr("Hook: no load hangs on it"))
+                         : runSpoilt
+                           //: The hook's name for a screen reader, after a run that gives no measurement; %n is the number of loads on it
+                           ? qsTr("Hook: the loads have fallen %1\u00a0cm. Not a measurement: press Reset.", "", loadsOnHook)
+                             .arg(spokenFall)
+                           //: The hook's name for a screen reader; %n is the number of loads on it
+                           : qsTr("Hook: the loads have fallen %1\u00a0cm", "", loadsOnHook).arg(spokenFall)
+        // Tab comes here after the ruler; the keys the scene handles (Tab,
+        // F1) work here too
+        Accessible.focusable: true
+        Keys.forwardTo: [root]
         radius: 5
         color: "lightblue"
         border.color: "black"
         border.width: 2
+
+        FocusRing {}
     }
 
     // Run notice: draws nothing; a screen reader speaks it when it shows, at
@@ -1500,7 +1664,7 @@ ApplicationWindow {
         id: runNotice
         visible: noticeDue && notice !== ""
         Accessible.role: Accessible.Notification
-        Accessible.name: notice
+        Accessible.name: forSpeech(notice)
     }
 
     // Help's page, when the desktop could not open it
@@ -1512,13 +1676,27 @@ ApplicationWindow {
         target: pageOpener
     }
 
-    // Housekeeping: the lowest-load lock and the brake, twice a second
+    // Housekeeping: the lowest-load lock and the brake, twice a second. A tick
+    // has nothing to do while the clock is stopped unless something they
+    // follow has changed since the last tick that did something: a load moved,
+    // held, let go or restacked, a grip locked or unlocked, a shoe moved, the
+    // clock started or stopped, the thread's length. Such a tick returns at
+    // once.
     Timer {
         id: unlocklowestload
+
+        property bool due: true
+        // The thread's length as the last tick that did something found it
+        property real threadAt: -1
+
         interval: 500
         running: true
         repeat: true
         onTriggered: {
+            if (!due && !mainTimer.running && threadAt === thread.height)
+                return
+            due = false
+            threadAt = thread.height
             unlockLowest()
             brake_left_shoe.brake(!mainTimer.running)
             brake_right_shoe.brake(!mainTimer.running)
@@ -1567,11 +1745,13 @@ ApplicationWindow {
         // The result is told at once, before the keyboard moves on at the end
         // of a run; a cylinder move that halts the run tells its own notice
         onRunningChanged: {
+            unlocklowestload.due = true
             noticeDue = false
             if (running) {
                 notice = ""
                 return
             }
+            lastOutcome = runOutcome()
             lastResult = runResult()
             notice = lastResult
             if (halting)
@@ -1659,10 +1839,19 @@ ApplicationWindow {
                             "license": license,
                             "dialogclosebutton": dialogclosebutton
                         })
+                    // Whether the window's texts read right to left (Arabic):
+                    // then it is laid out from the window's right edge, the
+                    // picture on the right, each text at the right edge of the
+                    // column. Read from the disclaimer's own text, which aligns
+                    // by its direction whatever the mirroring.
+                    readonly property bool rightToLeft: license.effectiveHorizontalAlignment === Text.AlignRight
 
+                    x: rightToLeft ? mydialog.width - width : 0
                     spacing: 10
-                    transformOrigin: Item.TopLeft
+                    transformOrigin: rightToLeft ? Item.TopRight : Item.TopLeft
                     scale: fitScale(implicitWidth, implicitHeight, mydialog.width, mydialog.height)
+                    LayoutMirroring.enabled: rightToLeft
+                    LayoutMirroring.childrenInherit: true
                     // A panel of the window, so that a screen reader takes the texts
                     // below for the window's own, not for a dialog of its own
                     Accessible.role: Accessible.Pane

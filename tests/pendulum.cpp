@@ -225,7 +225,8 @@ QString Pendulum::focused()
     return text(
         "(function () {\n"
         "  var ids = {load0: load0, load1: load1, load2: load2, load3: load3, load4: load4,\n"
-        "             ruler: ruler, startButton: startButton, resetButton: resetButton,\n"
+        "             ruler: ruler, hook: hook, startButton: startButton, resetButton: "
+        "resetButton,\n"
         "             quitButton: quitButton, helpButton: helpButton,\n"
         "             cylinderposition: cylinderposition, callAbout: callAbout}\n"
         "  for (var id in ids)\n"

@@ -8,17 +8,9 @@
 #include <QSignalSpy>
 
 namespace {
-const QStringList kOrderAtStart = {"load0",
-                                   "load1",
-                                   "load2",
-                                   "load3",
-                                   "load4",
-                                   "ruler",
-                                   "startButton",
-                                   "resetButton",
-                                   "quitButton",
-                                   "helpButton",
-                                   "cylinderposition",
+const QStringList kOrderAtStart = {"load0",       "load1",      "load2",      "load3",
+                                   "load4",       "ruler",      "hook",       "startButton",
+                                   "resetButton", "quitButton", "helpButton", "cylinderposition",
                                    "callAbout"};
 const QColor kFocusColour("#0066ff");
 } // namespace
@@ -91,10 +83,10 @@ void KeyboardTest::nothingHasTheKeyboardAtStart()
 void KeyboardTest::tabGoesInReadingOrder()
 {
     // Once round and back to the first; Shift+Tab the other way.
-    QCOMPARE(tabs(13), kOrderAtStart + QStringList{"load0"});
+    QCOMPARE(tabs(kOrderAtStart.size() + 1), kOrderAtStart + QStringList{"load0"});
     QStringList back = kOrderAtStart;
     std::reverse(back.begin(), back.end());
-    QCOMPARE(tabs(12, true), back);
+    QCOMPARE(tabs(kOrderAtStart.size(), true), back);
 }
 
 void KeyboardTest::tabPassesOverWhatCannotTakeIt_data()
@@ -103,17 +95,28 @@ void KeyboardTest::tabPassesOverWhatCannotTakeIt_data()
     QTest::addColumn<QStringList>("order");
     // Two loads hung: only the lower is on the way, first, as the loads on
     // the thread come before the shelf's.
-    QTest::newRow("two loads hung")
-        << "two loads hung"
-        << QStringList{"load1",       "load2",       "load3",      "load4",      "ruler",
-                       "startButton", "resetButton", "quitButton", "helpButton", "cylinderposition",
-                       "callAbout",   "load1"};
+    QTest::newRow("two loads hung") << "two loads hung"
+                                    << QStringList{"load1",
+                                                   "load2",
+                                                   "load3",
+                                                   "load4",
+                                                   "ruler",
+                                                   "hook",
+                                                   "startButton",
+                                                   "resetButton",
+                                                   "quitButton",
+                                                   "helpButton",
+                                                   "cylinderposition",
+                                                   "callAbout",
+                                                   "load1"};
     // After a run that stopped by itself Start is greyed out.
     QTest::newRow("finished run") << "finished run"
-                                  << QStringList{"load1",      "load2",      "load3",
-                                                 "load4",      "ruler",      "resetButton",
-                                                 "quitButton", "helpButton", "cylinderposition",
-                                                 "callAbout",  "load1"};
+                                  << QStringList{"load1",       "load2",
+                                                 "load3",       "load4",
+                                                 "ruler",       "hook",
+                                                 "resetButton", "quitButton",
+                                                 "helpButton",  "cylinderposition",
+                                                 "callAbout",   "load1"};
 }
 
 void KeyboardTest::tabPassesOverWhatCannotTakeIt()
@@ -389,6 +392,7 @@ void KeyboardTest::focusRingOnlyWithTheKeyboard_data()
     QTest::addColumn<QPointF>("onRing");
     QTest::newRow("a load") << "load0" << QPointF(499, 115);
     QTest::newRow("the ruler") << "ruler" << QPointF(59, 200);
+    QTest::newRow("the hook") << "hook" << QPointF(255, 235);
     QTest::newRow("a panel button") << "startButton" << QPointF(501, 215);
     QTest::newRow("the slider") << "cylinderposition" << QPointF(-1, -1);
 }

@@ -6,17 +6,20 @@
 #include <QFile>
 #include <QGlyphRun>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTextLayout>
 #include <QXmlStreamReader>
+#include <algorithm>
 
 namespace {
 
 // One message of a catalogue: its English source and its translation (the
-// first form, for a message with plural forms).
+// first form, for a message with plural forms), and all its plural forms.
 struct Message
 {
     QString source;
     QString translation;
+    QStringList forms;
 };
 
 // The catalogue of a language as the translators keep it, read from its
@@ -30,24 +33,58 @@ QList<Message> catalogue(const QString &language)
     QList<Message> messages;
     QXmlStreamReader xml(&file);
     Message message;
+    bool numerus = false;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement())
             continue;
-        if (xml.name() == QLatin1String("source")) {
+        if (xml.name() == QLatin1String("message")) {
+            numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+        } else if (xml.name() == QLatin1String("source")) {
             message = {xml.readElementText(), {}};
         } else if (xml.name() == QLatin1String("translation")) {
-            const bool numerus = xml.attributes().value(QLatin1String("type")).isEmpty() &&
-                                 message.source.contains(QLatin1String("%Ln"));
             message.translation = numerus ? QString() : xml.readElementText();
             if (!numerus)
                 messages << message;
-        } else if (xml.name() == QLatin1String("numerusform") && message.translation.isEmpty()) {
-            message.translation = xml.readElementText();
-            messages << message;
+        } else if (xml.name() == QLatin1String("numerusform")) {
+            message.forms << xml.readElementText();
+            if (message.forms.size() == 1) {
+                message.translation = message.forms.first();
+                messages << message;
+            } else {
+                messages.last().forms = message.forms;
+            }
         }
     }
     return messages;
+}
+
+// Which of a language's plural forms a count takes, as its grammar has it
+int pluralForm(const QString &language, int n)
+{
+    const bool few = n % 10 >= 2 && n % 10 <= 4 && !(n % 100 >= 12 && n % 100 <= 14);
+    if (language == QLatin1String("zh_CN"))
+        return 0;
+    if (language == QLatin1String("fr"))
+        return n < 2 ? 0 : 1;
+    if (language == QLatin1String("pl"))
+        return n == 1 ? 0 : few ? 1 : 2;
+    if (language == QLatin1String("ru") || language == QLatin1String("uk"))
+        return n % 10 == 1 && n % 100 != 11 ? 0 : few ? 1 : 2;
+    if (language == QLatin1String("ar"))
+        return n <= 2 ? n : n % 100 >= 3 && n % 100 <= 10 ? 3 : n % 100 >= 11 ? 4 : 5;
+    return n == 1 ? 0 : 1;
+}
+
+// A message with plural forms in the form for a count; the English source
+// where the catalogue has none
+QString counted(const QList<Message> &messages, const QString &language, const QString &source,
+                int n)
+{
+    for (const Message &message : messages)
+        if (message.source == source && !message.forms.isEmpty())
+            return message.forms.value(pluralForm(language, n), message.translation);
+    return source;
 }
 
 QString translated(const QList<Message> &messages, const QString &source)
@@ -59,23 +96,40 @@ QString translated(const QList<Message> &messages, const QString &source)
 }
 
 // The English words of a message that a translation leaves out: its pieces
-// between the arguments and the line breaks, long enough to be words
+// between the arguments and the line breaks, long enough to be words, that
+// none of its forms has
 QStringList englishPieces(const Message &message)
 {
     static const QRegularExpression arguments(QStringLiteral("%L?[0-9n]|\\n"));
+    const QStringList forms =
+        message.forms.isEmpty() ? QStringList{message.translation} : message.forms;
     QStringList pieces;
     for (const QString &piece : message.source.split(arguments)) {
         const QString words = piece.trimmed();
-        if (words.size() >= 8 && !message.translation.contains(words))
+        if (words.size() >= 8 && std::none_of(forms.begin(), forms.end(), [&](const QString &form) {
+                return form.contains(words);
+            }))
             pieces << words;
     }
     return pieces;
 }
 
-// A number as the locale writes it, by the toolkit's own formatting
+// A number as the class writes it: as the locale does, by the toolkit's own
+// formatting ("4,2" in Polish), but where the locale's own digits are the
+// Arabic-Indic ones (Egypt's Arabic, "٤٫٢"), in Western digits with a point,
+// "4.2", as the class's textbooks write it and its speech voice reads it
 QString localNumber(const QLocale &locale, double value, int decimals)
 {
-    return locale.toString(value, 'f', decimals);
+    const bool arabicIndic = locale.zeroDigit() == QChar(0x0660);
+    return (arabicIndic ? QLocale::c() : locale).toString(value, 'f', decimals);
+}
+
+// Digits other than Western ones: Arabic-Indic, Eastern Arabic-Indic
+bool otherDigits(const QString &text)
+{
+    static const QRegularExpression digits(
+        QStringLiteral("[\\x{0660}-\\x{0669}\\x{06F0}-\\x{06F9}]"));
+    return text.contains(digits);
 }
 
 // Every text the window shows and every name and description it gives a
@@ -150,6 +204,10 @@ class LanguageTest : public PendulumTest
     void asWrittenWithoutACatalogue();
     void inTheClassLanguage_data();
     void inTheClassLanguage();
+    void desktopLanguageChosen_data();
+    void desktopLanguageChosen();
+    void captionsKeepTheirSize_data();
+    void captionsKeepTheirSize();
 
   private:
     void reopenIn(const QLocale &locale)
@@ -231,6 +289,10 @@ void LanguageTest::inTheClassLanguage()
     const auto tr = [&](const char *source) {
         return translated(messages, QString::fromUtf8(source));
     };
+    // In the form for the two loads that hang in the run
+    const auto twoLoads = [&](const char *source) {
+        return counted(messages, language, QString::fromUtf8(source), 2);
+    };
 
     // The captions, the window's title, and the Start button through a run
     QCOMPARE(p.text("appwindow.title"), tr("Drenvik Pendulum"));
@@ -253,13 +315,21 @@ void LanguageTest::inTheClassLanguage()
     QCOMPARE(p.text("watch.text"), stopwatch);
     const QString fall = localNumber(numbers, p.number("root.threadCurrentLengt / 3"), 1);
     QAccessibleInterface *hook = QAccessible::queryAccessibleInterface(p.item("hook"));
-    QCOMPARE(hook->text(QAccessible::Name), tr("Hook: the loads have fallen %1 cm").arg(fall));
+    // Chinese and Ukrainian speech are given a number's decimal sign as the
+    // word said for it
+    QString spokenFall = fall;
+    if (language == QLatin1String("zh_CN"))
+        spokenFall.replace(numbers.decimalPoint(), QChar(0x70b9));
+    if (language == QLatin1String("uk"))
+        spokenFall.replace(numbers.decimalPoint(), QString::fromUtf8(" кома "));
+    QCOMPARE(hook->text(QAccessible::Name),
+             twoLoads("Hook: the loads have fallen %1\u00a0cm").arg(spokenFall));
     QVERIFY2(p.text("lastResult").contains(stopwatch) && p.text("lastResult").contains(fall),
              qPrintable(p.text("lastResult")));
     QVERIFY2(!p.text("ruler.mark").isEmpty(), "the ruler stands beside the loads");
     QCOMPARE(p.text("lastResult"),
-             tr("Stopped at %1 seconds; the loads have fallen %2 cm. The ruler reads %3 cm at the "
-                "upper load.")
+             twoLoads("Stopped at %1 seconds; the loads have fallen %2\u00a0cm. The ruler reads "
+                      "%3\u00a0cm at the upper load.")
                  .arg(stopwatch, fall, p.text("ruler.mark")));
     for (const char *state : {"Resume ", "Resume", "Start"}) {
         p.eval(QStringLiteral("startButton.text = '%1'").arg(QLatin1String(state)));
@@ -301,10 +371,13 @@ void LanguageTest::inTheClassLanguage()
     auto *about = qobject_cast<QQuickWindow *>(p.object("mydialog"));
     QVERIFY(QTest::qWaitForWindowExposed(about));
     QVERIFY(p.waitForFrame());
-    QStringList english, outside, missing;
+    QStringList english, outside, missing, digits;
     for (QQuickWindow *window : {p.window(), about}) {
         const QRectF windowRect(QPointF(0, 0), window->size());
         for (const Said &said : everythingSaid(window)) {
+            // One set of digits, the Western ones, in every language
+            if (otherDigits(said.text))
+                digits << said.text;
             for (const Message &message : messages)
                 for (const QString &piece : englishPieces(message))
                     if (said.text.contains(piece))
@@ -328,10 +401,161 @@ void LanguageTest::inTheClassLanguage()
     }
     english.removeDuplicates();
     missing.removeAll(QString());
+    digits.removeDuplicates();
     QVERIFY2(english.isEmpty(), qPrintable(english.join('\n')));
     QVERIFY2(outside.isEmpty(), qPrintable(outside.join('\n')));
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join('\n')));
+    QVERIFY2(digits.isEmpty(), qPrintable(digits.join('\n')));
+
+    // Where the lines start: right to left (Arabic), the instructions'
+    // heading and steps at the box's right edge, and About's texts at one
+    // right edge with the whole content at the window's; left to right, at
+    // the left edges
+    const bool rightToLeft = language == QLatin1String("ar");
+    QCOMPARE(p.number("instruction.effectiveHorizontalAlignment") == Qt::AlignRight, rightToLeft);
+    QQuickItem *box = p.item("instructionsBox");
+    const QRectF boxRect = box->mapRectToScene(box->boundingRect());
+    for (const char *id : {"title", "instruction"}) {
+        const QRectF painted = paintedRect(p.item(id));
+        const double gap =
+            rightToLeft ? boxRect.right() - painted.right() : painted.left() - boxRect.left();
+        QVERIFY2(gap >= 0 && gap <= 20,
+                 qPrintable(QStringLiteral("%1: %2 from the box's edge, %3 in %4")
+                                .arg(id)
+                                .arg(gap)
+                                .arg(rectText(painted), rectText(boxRect))));
+    }
+    QList<double> edges;
+    for (const char *id : {"softwarename", "copyright", "license"}) {
+        const QRectF painted = paintedRect(p.item(id));
+        edges << (rightToLeft ? painted.right() : painted.left());
+    }
+    QVERIFY2(*std::max_element(edges.begin(), edges.end()) -
+                     *std::min_element(edges.begin(), edges.end()) <
+                 1.5,
+             qPrintable(QStringLiteral("About's texts start at %1, %2, %3")
+                            .arg(edges[0])
+                            .arg(edges[1])
+                            .arg(edges[2])));
+    QQuickItem *content = p.item("logo")->parentItem();
+    const QRectF contentRect = content->mapRectToScene(content->boundingRect());
+    const double margin = rightToLeft ? about->width() - contentRect.right() : contentRect.left();
+    QVERIFY2(std::abs(margin) < 1,
+             qPrintable(QStringLiteral("About's content %1 in a window %2 wide")
+                            .arg(rectText(contentRect))
+                            .arg(about->width())));
     about->close();
+}
+
+// The language the program takes from the desktop's settings as it starts:
+// the first of LANGUAGE's entries, LC_ALL, LC_MESSAGES and LANG that names a
+// language it has a catalogue for; none under the C or POSIX locale.
+void LanguageTest::desktopLanguageChosen_data()
+{
+    QTest::addColumn<QStringList>("settings"); // LANGUAGE, LC_ALL, LC_MESSAGES, LANG
+    QTest::addColumn<QString>("language");     // the catalogue's, "" for none
+    const QString polish = QStringLiteral("pl_PL.UTF-8");
+    QTest::newRow("LANG") << QStringList{"", "", "", polish} << "pl";
+    QTest::newRow("an unknown LANGUAGE, then LANG") << QStringList{"zz", "", "", polish} << "pl";
+    QTest::newRow("LANGUAGE's first known entry")
+        << QStringList{"zz:xx_YY:de_DE:fr", "", "", polish} << "de";
+    QTest::newRow("LANGUAGE before LANG") << QStringList{"uk", "", "", polish} << "uk";
+    QTest::newRow("Brazilian Portuguese") << QStringList{"pt_BR:pl", "", "", polish} << "pt_BR";
+    QTest::newRow("LC_ALL before LANG") << QStringList{"", "fr_FR.UTF-8", "", polish} << "fr";
+    QTest::newRow("LC_MESSAGES before LANG") << QStringList{"", "", "es_ES.UTF-8", polish} << "es";
+    QTest::newRow("an unknown LC_ALL, then LANG")
+        << QStringList{"", "zz_ZZ.UTF-8", "", polish} << "pl";
+    QTest::newRow("no catalogue for any") << QStringList{"zz", "", "", "nl_NL.UTF-8"} << "";
+    QTest::newRow("C, whatever LANGUAGE says") << QStringList{"pl", "", "", "C"} << "";
+    QTest::newRow("LC_ALL=C over LANG") << QStringList{"pl", "C", "", polish} << "";
+    QTest::newRow("POSIX messages") << QStringList{"de", "", "POSIX", polish} << "";
+}
+
+void LanguageTest::desktopLanguageChosen()
+{
+    QFETCH(QStringList, settings);
+    QFETCH(QString, language);
+    const char *variables[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    QList<QByteArray> saved;
+    for (int i = 0; i < 4; ++i) {
+        saved << qgetenv(variables[i]);
+        if (settings.at(i).isEmpty())
+            qunsetenv(variables[i]);
+        else
+            qputenv(variables[i], settings.at(i).toLatin1());
+    }
+    const QLocale numbers;
+    QString chosen;
+    QString heading;
+    {
+        drenvik::Translators translators;
+        drenvik::useDesktopLanguage(translators);
+        chosen = translators.language();
+        // From the catalogue it installed, whatever else the test program
+        // has installed
+        heading = translators.program.translate("mainc", "Instuctions:");
+        if (heading.isEmpty())
+            heading = QStringLiteral("Instuctions:");
+    }
+    QLocale::setDefault(numbers);
+    for (int i = 0; i < 4; ++i) {
+        if (saved.at(i).isNull())
+            qunsetenv(variables[i]);
+        else
+            qputenv(variables[i], saved.at(i));
+    }
+    QCOMPARE(chosen, language);
+    // Its texts are that catalogue's
+    const QString expected = language.isEmpty()
+                                 ? QStringLiteral("Instuctions:")
+                                 : translated(catalogue(language), QStringLiteral("Instuctions:"));
+    QCOMPARE(heading, expected);
+}
+
+void LanguageTest::captionsKeepTheirSize_data()
+{
+    QTest::addColumn<QString>("locale");
+    for (const char *locale :
+         {"en_GB", "de_DE", "es_ES", "fr_FR", "pl_PL", "pt_BR", "ru_RU", "uk_UA", "zh_CN", "ar_EG"})
+        QTest::newRow(locale) << locale;
+}
+
+// No caption of the panel is drawn smaller than nine tenths of the others',
+// whichever of its captions the Start button shows: a word too long for its
+// button shrinks to fit it, and a shrunken caption reads as less important.
+void LanguageTest::captionsKeepTheirSize()
+{
+    QFETCH(QString, locale);
+    reopenIn(QLocale(locale));
+    const QStringList captions{"startButtonText", "resetButtonText", "quitButtonText",
+                               "helpButtonText", "callAbout.contentItem"};
+    // The size a caption's letters are drawn at, in the window's pixels
+    const double pointsToPixels = QGuiApplication::primaryScreen()->logicalDotsPerInchY() / 72;
+    const auto drawn = [&](const QString &caption) {
+        QQuickItem *text = p.item(caption);
+        const QFont font = text->property("font").value<QFont>();
+        const double size =
+            font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * pointsToPixels;
+        return size * text->scale();
+    };
+    QStringList shrunk;
+    for (const char *state : {"Start", "Stop ", "Resume "}) {
+        p.eval(QStringLiteral("startButton.text = '%1'").arg(QLatin1String(state)));
+        QVERIFY(p.waitForFrame());
+        QMap<QString, double> sizes;
+        for (const QString &caption : captions)
+            sizes[caption] = drawn(caption);
+        const double largest = *std::max_element(sizes.cbegin(), sizes.cend());
+        for (const QString &caption : captions) {
+            if (sizes[caption] < 0.9 * largest)
+                shrunk << QStringLiteral("\"%1\" drawn at %2 px beside %3 px")
+                              .arg(p.text(caption + ".text"))
+                              .arg(sizes[caption], 0, 'f', 1)
+                              .arg(largest, 0, 'f', 1);
+        }
+    }
+    shrunk.removeDuplicates();
+    QVERIFY2(shrunk.isEmpty(), qPrintable(shrunk.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(LanguageTest)

@@ -35,6 +35,8 @@ class LoadsTest : public PendulumTest
     void dragsStayInTheScene_data();
     void dragsStayInTheScene();
     void nothingHangingPicksTheLastLoad();
+    void quietTicksMissNoChange_data();
+    void quietTicksMissNoChange();
     void stackFollowsTheThread();
     void zoneIsTheScenes_data();
     void zoneIsTheScenes();
@@ -364,6 +366,48 @@ void LoadsTest::nothingHangingPicksTheLastLoad()
     QVERIFY(grabbable(4));
     QVERIFY(!grabbable(2)); // outside the zone nothing is touched
     QVERIFY(grabbable(0));
+}
+
+void LoadsTest::quietTicksMissNoChange_data()
+{
+    QTest::addColumn<QString>("setUp");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("an upper load's grip unlocked") << "1"
+                                                   << "load0mousearea.enabled = true"
+                                                   << "!load0mousearea.enabled";
+    QTest::newRow("the lowest load's grip locked") << "1"
+                                                   << "load1mousearea.enabled = false"
+                                                   << "load1mousearea.enabled";
+    QTest::newRow("the shelf's last grip locked") << ""
+                                                  << "load4mousearea.enabled = false"
+                                                  << "load4mousearea.enabled";
+    QTest::newRow("a load hung below") << "1"
+                                       << "load3.keyboardPress()"
+                                       << "!load1mousearea.enabled && load3mousearea.enabled";
+    QTest::newRow("the lowest load taken off") << "1"
+                                               << "load1.keyboardPress()"
+                                               << "load0mousearea.enabled";
+    QTest::newRow("the clock started") << ""
+                                       << "mainTimer.running = true"
+                                       << "brake_left_shoe.x === 196 && brake_right_shoe.x === 216";
+}
+
+// Ticks with nothing to do return at once; the tick after any change still
+// does all of its work.
+void LoadsTest::quietTicksMissNoChange()
+{
+    QFETCH(QString, setUp);
+    QFETCH(QString, change);
+    QFETCH(QString, after);
+    if (!setUp.isEmpty()) {
+        hang(0);
+        hang(1);
+    }
+    p.tick("unlocklowestload", 3); // the work done, then nothing to do
+    p.eval(change);
+    p.tick("unlocklowestload");
+    QVERIFY2(p.truth(after), qPrintable(after));
 }
 
 void LoadsTest::stackFollowsTheThread()

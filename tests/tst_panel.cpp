@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -27,6 +29,10 @@ class PanelTest : public PendulumTest
     void helpThatCannotOpenSaysWhere_data();
     void helpThatCannotOpenSaysWhere();
     void schoolPageThatCannotOpenSaysWhich();
+    void helpGivesUpAnOpenerThatHangs();
+    void quickPressesStartOneOpener();
+    void quitWhileTheOpenerHangsSaysNothing();
+    void missingSheetToldAtOnce();
     void instructionsInsideTheirBox_data();
     void instructionsInsideTheirBox();
     void captionsInsideTheirButtons_data();
@@ -38,6 +44,36 @@ class PanelTest : public PendulumTest
     {
         p.eval(QStringLiteral("cylinderposition.setValue(%1)").arg(value));
     }
+    // The document opened anew with the desktop's opener a shell script of
+    // the folder, which first writes its process number to the folder's file
+    // "started", then runs the body.
+    bool reopenWithOpener(const QTemporaryDir &dir, const QString &body)
+    {
+        const QString launcher = dir.filePath("opener");
+        QFile script(launcher);
+        if (!script.open(QIODevice::WriteOnly))
+            return false;
+        script.write(QStringLiteral("#!/bin/sh\necho $$ >>%1\n%2\n")
+                         .arg(dir.filePath("started"), body)
+                         .toUtf8());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        p.close();
+        p.setPageLauncher(launcher);
+        const bool opened = p.open();
+        p.setPageLauncher(QString());
+        return opened;
+    }
+    // The process numbers of the openers started so far.
+    static QStringList started(const QTemporaryDir &dir)
+    {
+        QFile file(dir.filePath("started"));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromLatin1(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+    static bool running(const QString &pid) { return QFile::exists("/proc/" + pid); }
+    QList<QProcess *> openers() { return p.object("pageOpener")->findChildren<QProcess *>(); }
 };
 
 void PanelTest::startUp_data()
@@ -269,6 +305,89 @@ void PanelTest::schoolPageThatCannotOpenSaysWhich()
     QCOMPARE(p.text("helpFailure"),
              QStringLiteral("The web browser could not open the lab sheet at ") + page);
     QVERIFY(p.truth("warningBox.visible"));
+}
+
+void PanelTest::helpGivesUpAnOpenerThatHangs()
+{
+    // An opener that never answers: a browser that does not start, a desktop
+    // service that does not reply.
+    QTemporaryDir dir;
+    QVERIFY(reopenWithOpener(dir, "exec sleep 600"));
+    // Given up within a bound that a student would still wait for
+    const int patience = p.object("pageOpener")->property("patience").toInt();
+    QVERIFY2(patience > 0 && patience <= 15000, qPrintable(QString::number(patience)));
+    p.object("pageOpener")->setProperty("patience", 300);
+    p.click(p.centreOf("helpButton"));
+    QTRY_COMPARE_WITH_TIMEOUT(started(dir).size(), 1, kPatience);
+    const QString opener = started(dir).constFirst();
+    const QString said =
+        QStringLiteral("The web browser could not open the lab sheet. It is on "
+                       "this computer at " DRENVIK_BUILD_DIR "/doc/lab-sheet.html");
+    QTRY_COMPARE_WITH_TIMEOUT(p.text("helpFailure"), said, kPatience);
+    QVERIFY(p.truth("warningBox.visible"));
+    QTRY_VERIFY_WITH_TIMEOUT(p.truth("runNotice.visible"), kPatience);
+    QCOMPARE(p.text("runNotice.Accessible.name"), said);
+    // The opener given up is ended, and Help once more tries again.
+    QTRY_VERIFY_WITH_TIMEOUT(!running(opener), kPatience);
+    p.click(p.centreOf("helpButton"));
+    QTRY_COMPARE_WITH_TIMEOUT(started(dir).size(), 2, kPatience);
+}
+
+void PanelTest::quickPressesStartOneOpener()
+{
+    // An opener that answers only when the test lets it.
+    QTemporaryDir dir;
+    QVERIFY(reopenWithOpener(
+        dir, QStringLiteral("while [ ! -e %1 ]; do sleep 0.05; done").arg(dir.filePath("go"))));
+    for (int n = 0; n < 10; ++n)
+        p.click(p.centreOf("helpButton"));
+    QCOMPARE(openers().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(started(dir).size(), 1, kPatience);
+    QFile go(dir.filePath("go"));
+    QVERIFY(go.open(QIODevice::WriteOnly));
+    go.close();
+    // Every opener started has answered once none is left; each wrote its
+    // number before it waited.
+    QTRY_VERIFY_WITH_TIMEOUT(openers().isEmpty(), kPatience);
+    QCOMPARE(started(dir).size(), 1);
+    QCOMPARE(p.text("helpFailure"), QString());
+}
+
+void PanelTest::quitWhileTheOpenerHangsSaysNothing()
+{
+    QTemporaryDir dir;
+    QVERIFY(reopenWithOpener(dir, "exec sleep 600"));
+    p.click(p.centreOf("helpButton"));
+    QTRY_COMPARE_WITH_TIMEOUT(started(dir).size(), 1, kPatience);
+    p.click(p.centreOf("quitButton"));
+    QTRY_VERIFY(!p.window()->isVisible());
+    // The program ends: nothing said on its output (cleanup() fails on any
+    // message), and the opener ended with it.
+    const QString opener = started(dir).constFirst();
+    p.close();
+    QVERIFY2(p.problems().isEmpty(), qPrintable(p.problems().join('\n')));
+    QTRY_VERIFY_WITH_TIMEOUT(!running(opener), kPatience);
+}
+
+void PanelTest::missingSheetToldAtOnce()
+{
+    // The program copied somewhere without its pages
+    QTemporaryDir dir;
+    QVERIFY(reopenWithOpener(dir, "exit 0"));
+    const QString sheet = dir.filePath("doc/lab-sheet.html");
+    qmlEngine(p.root())->rootContext()->setContextProperty("labSheetUrl",
+                                                           QUrl::fromLocalFile(sheet).toString());
+    QCOMPARE(p.text("appwindow.helpPageUrl"), QUrl::fromLocalFile(sheet).toString());
+    p.click(p.centreOf("helpButton"));
+    // At once, and no opener started
+    QCOMPARE(p.text("helpFailure"),
+             QStringLiteral("The lab sheet is missing: the program looks for it on this "
+                            "computer at ") +
+                 sheet);
+    QVERIFY(openers().isEmpty());
+    QVERIFY(p.truth("warningBox.visible"));
+    QTRY_VERIFY_WITH_TIMEOUT(p.truth("runNotice.visible"), kPatience);
+    QVERIFY(started(dir).isEmpty());
 }
 
 void PanelTest::instructionsInsideTheirBox_data()

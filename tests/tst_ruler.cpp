@@ -146,7 +146,8 @@ void RulerTest::markAsASightedStudentReadsIt()
     const int before = markOnTheScreen();
     QVERIFY(before > 0);
     QCOMPARE(p.text("ruler.mark"), QString::number(before));
-    const QString name = "Wooden ruler, 170 cm, beside the loads, %1 cm at the upper load";
+    const QString name =
+        "Wooden ruler, 170\u00a0cm, beside the loads, %1\u00a0cm at the upper load";
     QCOMPARE(p.text("ruler.Accessible.name"), QString(name).arg(before));
 
     p.click(p.centreOf("startButton"));
@@ -160,7 +161,7 @@ void RulerTest::markAsASightedStudentReadsIt()
     QCOMPARE(p.text("ruler.mark"), QString::number(after));
     QCOMPARE(p.text("ruler.Accessible.name"), QString(name).arg(after));
     // Told with the run's result, and again at Reset.
-    const QString reads = QStringLiteral("The ruler reads %1 cm at the upper load.");
+    const QString reads = QStringLiteral("The ruler reads %1\u00a0cm at the upper load.");
     QVERIFY2(p.text("notice").endsWith(reads.arg(after)), qPrintable(p.text("notice")));
     p.click(p.centreOf("resetButton"));
     QVERIFY2(p.text("notice").endsWith(reads.arg(before)), qPrintable(p.text("notice")));
@@ -168,7 +169,7 @@ void RulerTest::markAsASightedStudentReadsIt()
     // Dragged away, it no longer stands beside the loads.
     p.drag(p.centreOf("ruler"), p.centreOf("ruler") + QPointF(120, 0));
     QCOMPARE(p.text("ruler.mark"), QString());
-    QCOMPARE(p.text("ruler.Accessible.name"), QStringLiteral("Wooden ruler, 170 cm"));
+    QCOMPARE(p.text("ruler.Accessible.name"), QStringLiteral("Wooden ruler, 170\u00a0cm"));
 }
 
 void RulerTest::blockTopIsThePicture()

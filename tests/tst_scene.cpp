@@ -47,6 +47,8 @@ class SceneTest : public PendulumTest
     void oneFrameATickAtMost();
     void nothingDrawnWhileIdle();
     void crossInTheFirstFrame();
+    void piecesInTheFirstFrame_data();
+    void piecesInTheFirstFrame();
     void crossDrawnOnceTheCylindersMove();
     void looksAsItShould_data();
     void looksAsItShould();
@@ -418,6 +420,60 @@ void SceneTest::crossInTheFirstFrame()
         }
     QVERIFY2(blue > 100 * scale * scale,
              qPrintable(QStringLiteral("%1 pixels of the cylinders' blue").arg(blue)));
+}
+
+void SceneTest::piecesInTheFirstFrame_data()
+{
+    QTest::addColumn<QString>("piece");
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<int>("least"); // pixels of that colour, in scene pixels
+    QTest::newRow("the right brake shoe") << "brake_right_shoe"
+                                          << "red" << 60;
+    QTest::newRow("the left brake shoe") << "brake_left_shoe"
+                                         << "red" << 60;
+    QTest::newRow("the ruler's face") << "ruler"
+                                      << "orange" << 15000;
+    QTest::newRow("the ruler's title") << "rulerTitle"
+                                       << "black" << 150;
+}
+
+// The brake shoes and the ruler, its title too, are on the screen in the
+// window's first frame, before their canvases have painted.
+void SceneTest::piecesInTheFirstFrame()
+{
+    QFETCH(QString, piece);
+    QFETCH(QString, colour);
+    QFETCH(int, least);
+    p.close();
+    QImage first;
+    QVERIFY(p.open([this, &first] {
+        QObject::connect(
+            p.window(), &QQuickWindow::frameSwapped, p.window(),
+            [this, &first] {
+                if (first.isNull())
+                    first = p.window()->screen()->grabWindow(p.window()->winId()).toImage();
+            },
+            Qt::DirectConnection);
+    }));
+    QVERIFY(!first.isNull());
+    const qreal scale = first.width() / qreal(p.window()->width());
+    QQuickItem *item = p.item(piece);
+    const QRectF where = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    const QImage shown = first.copy(QRectF(where.topLeft() * scale, where.size() * scale).toRect());
+    const auto isOf = [&colour](QRgb c) {
+        const int r = qRed(c), g = qGreen(c), b = qBlue(c);
+        if (colour == QLatin1String("red"))
+            return r > 200 && g < 80 && b < 80;
+        if (colour == QLatin1String("orange"))
+            return r > 200 && g > 120 && g < 200 && b < 60;
+        return r < 80 && g < 80 && b < 80;
+    };
+    int count = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            count += isOf(shown.pixel(x, y));
+    QVERIFY2(count >= least * scale * scale,
+             qPrintable(QStringLiteral("%1 pixels of %2").arg(count).arg(colour)));
 }
 
 void SceneTest::looksAsItShould_data()

@@ -3,8 +3,10 @@
 #include <QByteArray>
 #include <QList>
 #include <QProcess>
+#include <QRect>
 #include <QSize>
 #include <QTest>
+#include <QVector>
 #include <cstdlib>
 #include <cstring>
 #include <xcb/xcb.h>
@@ -99,6 +101,27 @@ class XServer
             std::memcpy(&value, xcb_get_image_data(reply), 4);
         free(reply);
         return value & 0xffffff;
+    }
+
+    // The colours of a rectangle of the window, row by row, as 0xRRGGBB:
+    // one request for all of them. Empty where the window does not hold it.
+    QVector<quint32> pixels(xcb_window_t window, const QRect &area)
+    {
+        auto *reply =
+            xcb_get_image_reply(m_connection,
+                                xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window,
+                                              area.x(), area.y(), area.width(), area.height(), ~0u),
+                                nullptr);
+        QVector<quint32> values;
+        const int count = area.width() * area.height();
+        if (reply && xcb_get_image_data_length(reply) >= 4 * count) {
+            values.resize(count);
+            std::memcpy(values.data(), xcb_get_image_data(reply), 4 * count);
+            for (quint32 &value : values)
+                value &= 0xffffff;
+        }
+        free(reply);
+        return values;
     }
 
     // The screen's size in its own pixels.

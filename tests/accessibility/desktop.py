@@ -123,11 +123,27 @@ class Program:
         return wait_for("%s %r" % (role or "an object", start), lambda: self.find(start, role, root))
 
     def loads(self):
-        return [n for n in walk(self.window) if n.name.startswith("50 g load")]
+        return [n for n in walk(self.window) if n.name.startswith("50\u00a0g load")]
 
     def addresses(self):
         with open(self.opened) as log:
             return log.read().split()
+
+
+def plural_form(language, n):
+    """Which of a language's plural forms a count takes."""
+    few = 2 <= n % 10 <= 4 and not 12 <= n % 100 <= 14
+    if language in (None, "zh_CN"):
+        return 0
+    if language == "fr":
+        return 0 if n < 2 else 1
+    if language == "pl":
+        return 0 if n == 1 else 1 if few else 2
+    if language in ("ru", "uk"):
+        return 0 if n % 10 == 1 and n % 100 != 11 else 1 if few else 2
+    if language == "ar":
+        return n if n <= 2 else 3 if 3 <= n % 100 <= 10 else 4 if n % 100 >= 11 else 5
+    return 0 if n == 1 else 1
 
 
 class Words:
@@ -139,12 +155,16 @@ class Words:
 
     def __init__(self, directory=None, language=None, locale_name=None):
         self.messages = {}
+        self.forms = {}  # the plural forms of the messages that have them
+        self.language = language
         self.decimal = "."
         if language is not None:
             for message in ET.parse(Path(directory) / ("drenvik_%s.ts" % language)).iter("message"):
                 translation = message.find("translation")
                 forms = translation.findall("numerusform")
                 self.messages[message.findtext("source")] = (forms[0] if forms else translation).text
+                if forms:
+                    self.forms[message.findtext("source")] = [form.text for form in forms]
         if locale_name is not None:
             saved = locale.setlocale(locale.LC_NUMERIC)
             locale.setlocale(locale.LC_NUMERIC, locale_name)
@@ -161,6 +181,17 @@ class Words:
         """A text with a count (%Ln), for a count whose plural form is the
         catalogue's first."""
         return self(source).replace("%Ln", str(n))
+
+    def plural(self, source, n, *arguments):
+        """A text with plural forms in the form for the count, as the
+        language's grammar chooses it, with %n and its arguments filled in;
+        English counts nothing (the document's own words serve every
+        count)."""
+        forms = self.forms.get(source, [source])
+        text = forms[min(plural_form(self.language, n), len(forms) - 1)].replace("%n", str(n))
+        for k, argument in enumerate(arguments, 1):
+            text = text.replace("%%%d" % k, argument)
+        return text
 
     def number(self, written):
         """A number the program writes, such as "4.2", as the language does."""

@@ -48,15 +48,15 @@ def check_tree(p):
         ("label", "Timer (sec):", [], set()),
         ("label", "Stopwatch: 0.0 seconds", [], set()),
         ("label", "Cylinder location:", [], set()),
-        ("slider", "Cylinder location in centimetres", ["Increase", "Decrease"], {"focusable"}),
+        ("slider", "Cylinder location: 16.67\u00a0cm", ["Increase", "Decrease"], {"focusable"}),
         ("label", "16.67cm", [], set()),
         ("label", "Instuctions:", [], set()),
         ("label", "1. Drag and hang 50g loads", [], set()),
         (BUTTON, "About the Software", ["Press"], {"enabled"}),
         ("image", "Rotating cross", [], set()),
-        ("image", "Wooden ruler, 170 cm", ["Press"], {"focusable"}),
-        (BUTTON, "50 g load, on the shelf", ["Press"], {"enabled", "focusable"}),
-        ("label", "Hook: the loads have fallen 0.0 cm", [], set()),
+        ("image", "Wooden ruler, 170\u00a0cm", ["Press"], {"focusable"}),
+        (BUTTON, "50\u00a0g load, on the shelf", ["Press"], {"enabled", "focusable"}),
+        ("label", "Hook: no load hangs on it", [], set()),
     ]
     check_controls(p, rows)
     if len(p.loads()) != 5:
@@ -93,62 +93,73 @@ def experiment(p):
         raise Failure("the upper load is not locked: %s" % actions(first))
     # A load's name changes with its place, and the event tells the new name.
     hung = [e.any_data for e in changes if e.source == second]
-    if "50 g load, hanging, 2 from the hook" not in hung:
+    if "50\u00a0g load, hanging, 2 from the hook" not in hung:
         raise Failure("the second load's name changes told %r" % hung)
 
-    # The ruler left of the loads, as high as it goes.
+    # The ruler left of the loads, as high as it goes; its name changes once,
+    # to the mark where it ends, with no mark on its way there.
     ruler = p.get("Wooden ruler", "image")
+    before = len(changes)
     do(ruler)
     window_x, window_y = p.window.queryComponent().getPosition(pyatspi.DESKTOP_COORDS)
     wait_for("the ruler beside the loads", lambda: ruler.queryComponent().getPosition(
         pyatspi.DESKTOP_COORDS) == (window_x + 178, window_y + 175))
+    placed = "Wooden ruler, 170\u00a0cm, beside the loads, 22\u00a0cm at the upper load"
+    told = lambda: [e.any_data for e in changes[before:]
+                    if e.source == ruler and e.type.endswith("accessible-name")]
+    wait_for("the ruler's name told", lambda: placed in told())
+    if told() != [placed]:
+        raise Failure("placing the ruler told %r" % told())
 
     # The run, to its end, told by a notice that shows.
     do(start)
     wait_for("the run under way", lambda: start.name == "Stop")
     wait_for("the end of the run", lambda: "sensitive" not in states(start))
-    notice = p.get("Stopped at 4.2 seconds; the loads have fallen 101.3 cm.", "notification")
+    notice = p.get("Stopped at 4.2 seconds; the loads have fallen 101.3\u00a0cm.", "notification")
     wait_for("the notice shown", lambda: any(
         e.source == notice and e.type.endswith("showing") and e.detail1 == 1 for e in events))
     if not any(e.source == start and e.type.endswith("sensitive") for e in events):
         raise Failure("no event told that Start can no longer be pressed")
     watch = p.get("Stopwatch: 4.2 seconds", "label")
-    p.get("Hook: the loads have fallen 101.3 cm", "label")
+    p.get("Hook: the loads have fallen 101.3\u00a0cm", "label")
     print("run: %s" % notice.name)
 
     # Reset clears the stopwatch and brings the loads up; they stay hung.
     do(p.get("Reset", BUTTON))
     wait_for("the stopwatch cleared", lambda: watch.name == "Stopwatch: 0.0 seconds")
     wait_for("Start pressable again", lambda: "sensitive" in states(start))
-    p.get("Hook: the loads have fallen 0.0 cm", "label")
+    p.get("Hook: the loads have fallen 0.0\u00a0cm", "label")
     p.get("Ready for the next run", "notification")
 
     # The loads off again, lowest first.
     wait_for("the lowest load free", lambda: "Press" in actions(second))
     do(second)
-    wait_for("the lower load on the shelf", lambda: second.name == "50 g load, on the shelf")
+    wait_for("the lower load on the shelf", lambda: second.name == "50\u00a0g load, on the shelf: 4 left there")
     wait_for("the other load free", lambda: "Press" in actions(first))
     do(first)
     wait_for("every load on the shelf", lambda: all(
-        n.name == "50 g load, on the shelf" for n in p.loads()))
+        n.name == "50\u00a0g load, on the shelf: 5 left there" for n in p.loads()))
 
-    # The slider to its ends, by its value and by its actions, in centimetres.
+    # The slider to its ends by its actions, a centimetre at a time: it
+    # offers no value of its own, which a screen reader would say in its own
+    # format; its name tells the location as the window shows it.
     slider = p.get("Cylinder location", "slider")
-    value = slider.queryValue()
-    reported = (value.minimumValue, value.maximumValue, round(value.currentValue, 2),
-                value.minimumIncrement)
-    if reported != (7.0, 29.0, 16.67, 0.01):
-        raise Failure("the slider reports %s" % (reported,))
+    try:
+        slider.queryValue()
+        raise Failure("the slider offers a value of its own")
+    except NotImplementedError:
+        pass
     do(slider, "Increase")
     p.get("17.67cm", "label")
-    value.currentValue = value.minimumValue
-    p.get("7.00cm", "label")
-    do(slider, "Decrease")
-    value.currentValue = value.maximumValue
+    wait_for("the slider's name", lambda: slider.name == "Cylinder location: 17.67\u00a0cm")
+    for _ in range(12):
+        do(slider, "Increase")
     p.get("29.00cm", "label")
-    do(slider, "Increase")
-    if value.currentValue != 29.0:
-        raise Failure("the slider went past its end: %s" % value.currentValue)
+    wait_for("the slider's name at the end", lambda: slider.name == "Cylinder location: 29.00\u00a0cm")
+    for _ in range(23):
+        do(slider, "Decrease")
+    p.get("7.00cm", "label")
+    wait_for("the slider's name at the pulley", lambda: slider.name == "Cylinder location: 7.00\u00a0cm")
 
     # The About window, its link, and Help.
     do(p.get("About the Software", BUTTON))

@@ -11,6 +11,7 @@ the fall told in the locale's numbers.
 
     languages.py PROGRAM CATALOGUE_DIR      (in a session of its own: session.sh)
 """
+import os
 import re
 import sys
 
@@ -26,7 +27,9 @@ CASES = [
     ({"LANG": "ru_RU.UTF-8"}, "ru", ",", False),
     ({"LANG": "uk_UA.UTF-8"}, "uk", ",", False),
     ({"LANG": "zh_CN.UTF-8"}, "zh_CN", ".", False),
-    ({"LANG": "ar_EG.UTF-8"}, "ar", "\u066b", True),
+    # Western digits and a point in Arabic too, also where the locale writes
+    # Arabic-Indic ones: what the window shows and the voice reads right
+    ({"LANG": "ar_EG.UTF-8"}, "ar", ".", True),
     ({"LANG": "en_US.UTF-8"}, "en", ".", False),
     # LANGUAGE first, then LC_ALL, LC_MESSAGES, LANG
     ({"LANG": "pl_PL.UTF-8", "LANGUAGE": "de:pl"}, "de", ",", False),
@@ -76,15 +79,19 @@ def check(program, directory, settings, language, separator, run):
         if wrong:
             raise Failure("English left: %s" % sorted(set(wrong)))
         if run:
-            shelf = p.get(say("50 g load, on the shelf"), BUTTON)
+            # A load on the shelf, by the words before the number of loads there
+            on_shelf = [say.plural("50\u00a0g load, on the shelf: %n left there", count) for count in range(1, 6)]
+            shelf = p.get(os.path.commonprefix(on_shelf).strip(), BUTTON)
             do(shelf)
             do(start)
             wait_for("the end of the run", lambda: "enabled" not in states(start))
             stopwatch = p.get(say("Stopwatch: %1 seconds").split("%1")[0], "label")
             if separator not in stopwatch.name:
                 raise Failure("the stopwatch says %r" % stopwatch.name)
-            if language == "ar" and not re.search("[\u0660-\u0669]", stopwatch.name):
-                raise Failure("the stopwatch says %r, not in Arabic digits" % stopwatch.name)
+            # Western digits in every language (Python's \d would take
+            # Arabic-Indic ones too)
+            if not re.search("[0-9]%s[0-9]" % re.escape(separator), stopwatch.name):
+                raise Failure("the stopwatch says %r, not in Western digits" % stopwatch.name)
         do(p.get(say("Quit"), BUTTON))
         status = p.process.wait(60)
         printed = p.process.stdout.read().decode()

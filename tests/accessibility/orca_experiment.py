@@ -197,35 +197,51 @@ def experiment(reader, p, w):
     reader.listen(w("Drenvik Pendulum experiment"))
     reader.watch_errors()
     button, image, slider, notification = (ROLE(role) for role in (BUTTON, "image", "slider", "notification"))
-    # The slider's value as the screen reader says it: some say its number
-    # as they write numbers, some its text as the program does
-    def says_value(heard, written):
-        spoken = " ".join(heard)
-        return written in spoken or n(written) in spoken
+    # The slider as the screen reader says it at every key: the location in
+    # the language's numbers with its unit, as the window shows it, and never
+    # a number in another format
+    slider_at = lambda written: w("Cylinder location: %1\u00a0cm", n(written))
 
     def press_value(name, written, *phrases):
-        heard = s.press(name, *phrases)
-        if not says_value(heard, written):
-            heard += reader.listen(until=lambda more: says_value(more, written))
-    on_shelf = w("50 g load, on the shelf")
-    hanging = lambda place: w.counted("50 g load, hanging, %Ln from the hook", place)
+        heard = s.press(name, slider_at(written), *phrases)
+        if n(written) != written and written in " ".join(heard):
+            raise Failure("the slider was heard as %r: %r" % (written, heard))
+    # A load on the shelf, with the number of loads there; the words before
+    # the number, whatever it is
+    shelf_message = "50\u00a0g load, on the shelf: %n left there"
+    on_shelf = lambda count: w.plural(shelf_message, count)
+    on_the_shelf = os.path.commonprefix([on_shelf(count) for count in range(1, 6)]).strip()
+    hanging = lambda place: w.plural("50\u00a0g load, hanging, %n from the hook", place)
     start, stop, resume = w("Start"), w("Stop ").strip(), w("Resume")
     reset = w("Reset")
     ready = w("Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at "
               "the start.", n("0.0"))
-    stopped_at = w.part("Stopped at %1 seconds; the loads have fallen %2 cm.")
-    result = w("Stopped at %1 seconds; the loads have fallen %2 cm. The ruler reads %3 cm at the upper load.",
-               n("4.2"), n("101.3"), "124")
+    stopped_at = w.part("Stopped at %1 seconds; the loads have fallen %2\u00a0cm.")
+    # The result of a run with the two loads
+    result = w.plural("Stopped at %1 seconds; the loads have fallen %2\u00a0cm. The ruler reads %3\u00a0cm at the "
+                      "upper load.", 2, n("4.2"), n("101.3"), "124")
 
-    # Two loads from the shelf onto the hook, each confirmed.
-    s.press("Tab", on_shelf + " " + button)
+    # Two loads from the shelf onto the hook, each confirmed; the shelf's
+    # loads tell how many are left there.
+    s.press("Tab", on_shelf(5) + " " + button)
     s.press("space", hanging(1))
-    s.press("Tab", on_shelf + " " + button)
+    s.press("Tab", on_shelf(4) + " " + button)
     s.press("space", hanging(2))
 
-    # The ruler beside the loads.
-    s.tab_to(w("Wooden ruler, 170 cm") + " " + image)
-    s.press("space", w("Wooden ruler, 170 cm, beside the loads"))
+    # The ruler beside the loads: heard once, with the mark where it ends
+    # (the start mark the sheet has the student write down), and no mark
+    # on its way there.
+    ruler = w("Wooden ruler, 170\u00a0cm")
+    s.tab_to(ruler + " " + image)
+    placed = w("Wooden ruler, 170\u00a0cm, beside the loads, %1\u00a0cm at the upper load", "22")
+    heard = s.press("space", placed)
+    # The hook, next on the keyboard's way, tells how far the two loads
+    # have fallen.
+    heard += s.press("Tab", w.plural("Hook: the loads have fallen %1\u00a0cm", 2, n("0.0")))
+    # (Orca 48 says the role after a name that changes on the focused object)
+    told = [u[:-len(" " + image)] if u.endswith(" " + image) else u for u in heard if ruler in u]
+    if told != [placed]:
+        raise Failure("placing the ruler was heard as %r" % told)
 
     # The run, heard to its end without asking; the keyboard goes on to Reset.
     s.press("Tab", start + " " + button)
@@ -248,7 +264,7 @@ def experiment(reader, p, w):
 
     # Reset, heard with the ruler's mark; the second run, heard.
     s.press("space", w("Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back "
-                       "at the start. The ruler reads %2 cm at the upper load.", n("0.0"), "22"))
+                       "at the start. The ruler reads %2\u00a0cm at the upper load.", n("0.0"), "22"))
     s.press("shift+Tab", resume + " " + button)
     s.press("space", stop)
     # A key pressed while the result is being said cuts the speech short;
@@ -262,20 +278,27 @@ def experiment(reader, p, w):
 
     # The loads off again, the lowest first, each confirmed.
     s.tab_to(hanging(2), backwards=True)
-    s.press("space", on_shelf)
+    s.press("space", on_the_shelf)
     s.press("shift+Tab", hanging(1))
     # It is locked until the next housekeeping tick, as a dragged one is.
     wait_for("the last load free", lambda: p.find(hanging(1), BUTTON))
-    s.press("space", on_shelf)
+    s.press("space", on_the_shelf)
 
-    # Start with nothing on the hook: told that nothing will move. A load
-    # hung during the run: the run is told as no measurement.
+    # Start with nothing on the hook: told that nothing will move. F1
+    # during the run says that a run is under way, and names the last
+    # result as the last one. A load hung during the run: the run is told as
+    # no measurement, in the words for one load.
     s.tab_to(resume + " " + button)
     s.press("space", stop, w("No load hangs on the hook: the stopwatch counts, but nothing will turn or fall."))
-    s.press("shift+Tab", w("Wooden ruler, 170 cm"))
-    s.press("shift+Tab", on_shelf + " " + button)
+    under_way = w("A run is under way: the stopwatch reads %1 seconds. The last result: %2")
+    s.press("F1", under_way.split("%1")[0].strip(), under_way.split("%1")[1].replace("%2", result))
+    s.tab_to(ruler, backwards=True)
+    s.press("shift+Tab", on_shelf(5) + " " + button)
     s.press("space", hanging(1))
-    reader.listen(stopped_at, w("The hanging load changed during this run. Press Reset before the next measurement."))
+    one_load = w.plural("Stopped at %1 seconds; the loads have fallen %2\u00a0cm. The ruler reads %3\u00a0cm at "
+                        "the upper load.", 1)
+    reader.listen(*[piece.strip(" .;:") for piece in re.split(r"%\d", one_load) if piece.strip(" .;:")],
+                  w("The mass of the hanging loads changed during this run. Press Reset before the next measurement."))
     s.tab_to(reset + " " + button)
     s.press("space", ready)
 
@@ -283,7 +306,7 @@ def experiment(reader, p, w):
     # Reset: the run is told as not started from rest.
     s.press("shift+Tab", resume + " " + button)
     s.press("space", stop)
-    s.tab_to(w("Cylinder location in centimetres") + " " + slider)
+    s.tab_to(slider_at("16.67") + " " + slider)
     press_value("Left", "15.67", w("Run stopped: the cylinders moved. Press Reset before the next measurement."))
     press_value("Right", "16.67")
     s.tab_to(start + " " + button, backwards=True)
@@ -294,10 +317,10 @@ def experiment(reader, p, w):
     # The load off again.
     s.tab_to(hanging(1), backwards=True)
     wait_for("the last load free", lambda: p.find(hanging(1), BUTTON))
-    s.press("space", on_shelf)
+    s.press("space", on_the_shelf)
 
     # The cylinders: to the ends, by a centimetre and by five.
-    s.tab_to(w("Cylinder location in centimetres") + " " + slider)
+    s.tab_to(slider_at("16.67") + " " + slider)
     for name, written in (("Right", "17.67"), ("Home", "7.00"), ("Right", "8.00"), ("End", "29.00"),
                           ("Page_Down", "24.00"), ("Left", "23.00"), ("Page_Up", "28.00")):
         press_value(name, written)

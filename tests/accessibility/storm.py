@@ -59,7 +59,7 @@ class StormProgram(Program):
         self.named = {}
         for node in self.objects:
             for start in ("Start", "Reset", "Quit", "Help", "Stopwatch", "Hook", "Ok",
-                          "Cylinder location in centimetres", "About the Software"):
+                          "Cylinder location: ", "About the Software"):
                 if node.name.startswith(start) and start not in self.named:
                     self.named[start] = node
         self.notice = [n for n in self.objects if n.getRoleName() == "notification"][0]
@@ -344,10 +344,11 @@ class Storm:
         slack = self.slack
         # A run that gives no measurement says so after the figure.
         spoilt = r"(\. Not a measurement: press Reset\.)?"
-        fall = re.fullmatch(r"Hook: the loads have fallen (\d+\.\d) cm" + spoilt, hook.name)
+        fall = re.fullmatch(r"Hook: the loads have fallen (\d+\.\d)\u00a0cm" + spoilt, hook.name)
+        no_load = re.fullmatch(r"Hook: no load hangs on it" + spoilt, hook.name)
         watch = re.fullmatch(r"Stopwatch: (\d+\.\d) seconds" + spoilt, p.named["Stopwatch"].name)
         start = p.named["Start"]
-        if not fall or not watch:
+        if not (fall or no_load) or not watch:
             errors.append("the hook and the stopwatch read %r, %r"
                           % (hook.name, p.named["Stopwatch"].name))
         running = start.name == "Stop" and "sensitive" in states(start)
@@ -360,7 +361,8 @@ class Storm:
         if "sensitive" not in states(start) and start.name == "Resume":
             errors.append("a greyed-out Resume")
         if "showing" in states(p.notice) and not re.match(
-                r"(Stopped at \d+\.\d seconds; the loads have fallen \d+\.\d cm\.|Ready for the next run"
+                r"(Stopped at \d+\.\d seconds; (the loads have fallen \d+\.\d\u00a0cm|no load hangs on the hook)\."
+                r"|A run is under way: |Ready for the next run"
                 r"|Run stopped: the cylinders moved\.|No load hangs on the hook:)",
                 p.notice.name):
             errors.append("the notice says %r" % p.notice.name)
@@ -370,8 +372,8 @@ class Storm:
             if not (-slack <= x <= 1000 - LOAD_W + slack and -slack <= y <= 700 - LOAD_H + slack):
                 errors.append("load%d outside the window at %d,%d" % (i, x, y))
             name = load.name
-            hanging = re.fullmatch(r"50 g load, hanging, (\d) from the hook", name)
-            if name == "50 g load, on the shelf":
+            hanging = re.fullmatch(r"50\u00a0g load, hanging, (\d) from the hook", name)
+            if re.fullmatch(r"50\u00a0g load, on the shelf: \d left there", name):
                 if max(abs(x - SHELF[i][0]), abs(y - SHELF[i][1])) > slack or x < ZONE:
                     errors.append("load%d 'on the shelf' at %d,%d" % (i, x, y))
             elif hanging:
@@ -384,10 +386,10 @@ class Storm:
                     errors.append("load%d %r at %d,%d, its place %d,%d"
                                   % (i, name, x, y, THREAD_LOAD_X, after + below))
                 hook_y = after
-            elif name == "50 g load, left by the thread, counted as hanging":
+            elif name == "50\u00a0g load, left by the thread, counted as hanging":
                 # Every load counted hangs on the thread and falls with it.
                 errors.append("load%d left by the thread at %d,%d" % (i, x, y))
-            elif name != "50 g load, held":
+            elif name != "50\u00a0g load, held":
                 errors.append("load%d named %r" % (i, name))
         return "; ".join(errors)
 
