@@ -205,7 +205,10 @@ class Storm:
             value = r.choice([-100.0, 0.0, 7.0, 16.67, 29.0, 33.3, 1e9, float("nan"),
                               r.uniform(0, 40)])
             self.note("set %r to %r" % (node.name, value))
-            node.queryValue().currentValue = value
+            try:
+                node.queryValue().currentValue = value
+            except NotImplementedError:
+                pass  # the slider offers no value to set: its name tells where it is
             return
         name = r.choice(offered + self.ACTION_NAMES) if offered else r.choice(self.ACTION_NAMES)
         if node == self.quit:
