@@ -460,9 +460,9 @@
 
  Copyright (C) 2020 the Drenvik Pendulum authors</source>
         <extracomment>The About window: when the program was built, an empty line, its copyright</extracomment>
-        <translation> بُني في أيلول/سبتمبر 2020
+        <translation>بُني في أيلول/سبتمبر 2020
 
- حقوق النشر (C) 2020 مؤلفو Drenvik Pendulum</translation>
+حقوق النشر (C) 2020 مؤلفو Drenvik Pendulum</translation>
     </message>
     <message>
         <location line="+7"/>

@@ -111,15 +111,15 @@
         <source>50&#xa0;g load, hanging, %n from the hook</source>
         <extracomment>A load&apos;s name for a screen reader; %n is its place counted from the hook, 1 the highest</extracomment>
         <translation>
-            <numerusform>Massestück 50&#xa0;Gramm, hängt als %n. vom Haken</numerusform>
-            <numerusform>Massestück 50&#xa0;Gramm, hängt als %n. vom Haken</numerusform>
+            <numerusform>Massestück 50&#xa0;Gramm, hängt am Haken, Nummer %n von oben</numerusform>
+            <numerusform>Massestück 50&#xa0;Gramm, hängt am Haken, Nummer %n von oben</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>50&#xa0;g load, left by the thread, counted as hanging</source>
         <extracomment>A load&apos;s name for a screen reader, left in the hanging area off the thread</extracomment>
-        <translation>Massestück 50&#xa0;Gramm, vom Faden gelöst, zählt als angehängt</translation>
+        <translation>Massestück 50&#xa0;Gramm, neben dem Faden abgelegt, zählt als angehängt</translation>
     </message>
     <message>
         <location line="+4"/>

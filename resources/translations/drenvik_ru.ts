@@ -122,13 +122,13 @@
         <location line="+3"/>
         <source>50&#xa0;g load, left by the thread, counted as hanging</source>
         <extracomment>A load&apos;s name for a screen reader, left in the hanging area off the thread</extracomment>
-        <translation>Груз 50&#xa0;граммов, снят с нити, считается подвешенным</translation>
+        <translation>Груз 50&#xa0;граммов, лежит у нити, считается подвешенным</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Space or Enter hangs a load from the shelf on the thread, below the loads already there, and takes the lowest load on the thread back to the shelf</source>
         <extracomment>A load&apos;s description for a screen reader</extracomment>
-        <translation>Пробел или Enter подвешивает груз с полки на нить под уже висящие и снимает нижний груз с нити обратно на полку</translation>
+        <translation>Пробел или Enter подвешивает груз с полки на нить под уже висящие, а нижний груз на нити снимает обратно на полку</translation>
     </message>
     <message>
         <location line="+139"/>
@@ -308,7 +308,7 @@
         <location line="+2"/>
         <source>Click within the sticks&apos; reach to move the cylinders to that distance from the axle</source>
         <extracomment>The cross&apos;s description for a screen reader</extracomment>
-        <translation>Щелчок в пределах стержней сдвигает цилиндры на это расстояние от оси</translation>
+        <translation>Щелчок в пределах длины стержней ставит цилиндры на то расстояние от оси, на котором вы щёлкнули</translation>
     </message>
     <message>
         <location line="+103"/>
@@ -442,7 +442,7 @@
 
  Copyright (C) 2020 the Drenvik Pendulum authors</source>
         <extracomment>The About window: when the program was built, an empty line, its copyright</extracomment>
-        <translation> Собрано в сентябре 2020
+        <translation> Собрано в сентябре 2020 года
 
  © 2020 авторы Drenvik Pendulum</translation>
     </message>

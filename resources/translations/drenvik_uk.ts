@@ -122,7 +122,7 @@
         <location line="+3"/>
         <source>50&#xa0;g load, left by the thread, counted as hanging</source>
         <extracomment>A load&apos;s name for a screen reader, left in the hanging area off the thread</extracomment>
-        <translation>Тягарець 50&#xa0;грамів, знятий з нитки, вважається підвішеним</translation>
+        <translation>Тягарець 50&#xa0;грамів, лежить біля нитки, не на ній, але вважається підвішеним</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -332,7 +332,7 @@
         <location line="-1076"/>
         <source>That run gave no measurement.</source>
         <extracomment>Told by a screen reader on F1 or R after Reset, after the result of a run that gave no measurement</extracomment>
-        <translation>Той дослід не дав вимірювання.</translation>
+        <translation>Той дослід не можна вважати вимірюванням.</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -442,7 +442,7 @@
 
  Copyright (C) 2020 the Drenvik Pendulum authors</source>
         <extracomment>The About window: when the program was built, an empty line, its copyright</extracomment>
-        <translation> Зібрано у вересні 2020
+        <translation> Зібрано у вересні 2020 року
 
  © 2020 автори Drenvik Pendulum</translation>
     </message>

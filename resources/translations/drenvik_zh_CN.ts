@@ -116,7 +116,7 @@
         <location line="+3"/>
         <source>50&#xa0;g load, left by the thread, counted as hanging</source>
         <extracomment>A load&apos;s name for a screen reader, left in the hanging area off the thread</extracomment>
-        <translation>50&#xa0;克砝码，已离开细线，按悬挂计算</translation>
+        <translation>50&#xa0;克砝码，放在细线旁，按已悬挂计算</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -134,7 +134,7 @@
         <location line="+2"/>
         <source>Tab goes to the loads, the ruler, the buttons and the slider. F1 says the last run&apos;s result again.</source>
         <extracomment>The scene&apos;s description for a screen reader</extracomment>
-        <translation>Tab 键依次转到砝码、木尺、按钮和滑块。F1 键重复上一次测量的结果。</translation>
+        <translation>Tab 键依次转到砝码、木尺、按钮和滑动条。F1 键重复上一次测量的结果。</translation>
     </message>
     <message>
         <location line="+82"/>
@@ -188,7 +188,7 @@
         <location line="+2"/>
         <source>Opens the pendulum&apos;s parameters and the experiment form in the web browser</source>
         <extracomment>The Help button&apos;s description for a screen reader</extracomment>
-        <translation>在浏览器中打开摆的参数和实验记录表</translation>
+        <translation>在浏览器中打开装置的参数和实验记录表</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -248,7 +248,7 @@
         <location line="+16"/>
         <source>From the keyboard: Tab goes through the loads, the ruler, the buttons and the slider, Shift+Tab back. Space or Enter hangs a load from the shelf on the thread or takes the lowest one off, puts the ruler beside the thread, or presses a button. On the slider the arrow keys move the cylinders by 1&#xa0;cm, Page Up and Page Down by 5&#xa0;cm, Home and End to the ends.</source>
         <extracomment>The instructions&apos; description for a screen reader</extracomment>
-        <translation>键盘操作：Tab 键依次经过砝码、木尺、按钮和滑块，Shift+Tab 反向。空格键或回车键把架子上的砝码挂到细线上或取下最下面的砝码，把木尺放到细线旁，或按下按钮。在滑块上，方向键把圆柱体移动 1&#xa0;厘米，Page Up 和 Page Down 移动 5&#xa0;厘米，Home 和 End 移到两端。</translation>
+        <translation>键盘操作：Tab 键依次经过砝码、木尺、按钮和滑动条，Shift+Tab 反向。空格键或回车键把架子上的砝码挂到细线上或取下最下面的砝码，把木尺放到细线旁，或按下按钮。在滑动条上，方向键把圆柱体移动 1&#xa0;厘米，Page Up 和 Page Down 移动 5&#xa0;厘米，Home 和 End 移到两端。</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -270,7 +270,7 @@
 
 2. 把木尺拖到合适的位置。
 
-3. 通过改变圆柱体的位置调节摆的转动惯量
+3. 通过改变圆柱体的位置调节十字形转架的转动惯量。
 
 4. 按“开始”或“继续”按钮并等待……
 
@@ -278,7 +278,7 @@
 
 6. 按“复位”按钮进行下一次实验。从第 1 步重复。
 
-7. 按“帮助 &gt;&gt;”按钮查看摆的参数和实验记录表。</translation>
+7. 按“帮助 &gt;&gt;”按钮查看装置的参数和实验记录表。</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -350,7 +350,7 @@
         <location line="+36"/>
         <source>The lab sheet is missing: the program looks for it on this computer at %1</source>
         <extracomment>Shown in the warning box when Help finds no lab sheet on this computer; %1 is the file&apos;s path where the program looked</extracomment>
-        <translation>找不到实验讲义：程序在本机的 %1 查找过它</translation>
+        <translation>找不到实验讲义：程序查找的位置是本机的 %1</translation>
     </message>
     <message numerus="yes">
         <location line="+300"/>
@@ -416,7 +416,7 @@
         <location line="+57"/>
         <source>The pendulum apparatus</source>
         <extracomment>The About window&apos;s picture, for a screen reader</extracomment>
-        <translation>摆的实验装置</translation>
+        <translation>实验装置</translation>
     </message>
     <message>
         <location line="+11"/>
