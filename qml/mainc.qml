@@ -1515,6 +1515,9 @@ ApplicationWindow {
                 font.bold: true
                 font.pixelSize: Math.min(10, Math.floor(10 * (stretchBottom - stretchTop - 24)
                                                         / titleAtTen.advanceWidth))
+                // Small bold letters turned on their side: drawn by the font
+                // engine under either renderer, as the canvas drew them
+                renderType: Text.NativeRendering
                 Accessible.ignored: true
 
                 TextMetrics {
