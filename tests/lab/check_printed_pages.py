@@ -113,6 +113,10 @@ def split_unit(end, before, start):
     if NUMBER.match(end) and UNIT.match(start):
         return True
     for unit in UNITS:
+        # A browser breaks a word only after a slash or between Chinese
+        # characters: "0,070 m" ending a line before "m = …" is no "mm"
+        if "/" not in unit and not any("\u3000" <= c <= "\u9fff" for c in unit):
+            continue
         for k in range(1, len(unit)):
             head, tail = unit[:k], unit[k:]
             if not (end.endswith(head) and start.startswith(tail)):
