@@ -68,8 +68,9 @@ void makeSheets(const QDir &templates, const QDir &output, const QStringList &la
         parameters = program.object(script("parameters"));
         panel = panelStates(program);
         title = titleSpan(program);
-        runs = program.array(
-            script("runs", QStringLiteral("(%1, %2)").arg(javaScriptList(settings)).arg(block)));
+        runs = program.array(script("runs", QStringLiteral("(%1, %2, %3)")
+                                                .arg(script("set-up-run"), javaScriptList(settings),
+                                                     QString::number(block))));
         seen.stopwatch = program.array(script("stopwatch"));
         seen.spoken = program.object(script("spoken", QStringLiteral("(-1)")));
         seen.rulerHides = rulerHides(program, settings);

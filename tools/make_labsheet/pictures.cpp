@@ -77,13 +77,9 @@ bool rulerHidesNow(Program &p)
 // ticked so many times.
 void runTo(Program &p, double x, int loads, int ticks)
 {
-    p.eval(QStringLiteral("arrangeloads(); cylinderposition.value = %1; "
-                          "for (var i = 0; i < %2; i++) { loads[i].x = root.width / 6; "
-                          "releaseLoad(i) } reset(); placeRulerBesideLoads(); "
-                          "startButton.activated(); "
-                          "for (var k = 0; k < %3; k++) mainTimer.triggered()")
-               .arg(x)
-               .arg(loads)
+    p.eval(setUpRun(x, loads));
+    p.eval(QStringLiteral("startButton.activated(); "
+                          "for (var k = 0; k < %1; k++) mainTimer.triggered()")
                .arg(ticks));
 }
 
@@ -93,10 +89,7 @@ QStringList rulerHides(Program &p, const QList<double> &settings)
 {
     QStringList hides;
     for (double x : settings) {
-        p.eval(QStringLiteral(
-                   "arrangeloads(); cylinderposition.value = %1; loads[0].x = root.width / 6; "
-                   "releaseLoad(0); reset(); placeRulerBesideLoads()")
-                   .arg(x));
+        p.eval(setUpRun(x, 1));
         if (rulerHidesNow(p))
             hides << p.eval("cylinderpositionvalue.text").toString();
     }
@@ -106,8 +99,9 @@ QStringList rulerHides(Program &p, const QList<double> &settings)
 
 QJsonArray rulerInRuns(Program &p, const QList<double> &settings)
 {
-    const QJsonArray runs =
-        p.array(script("ruler-in-runs", QStringLiteral("(%1)").arg(javaScriptList(settings))));
+    const QJsonArray runs = p.array(
+        script("ruler-in-runs",
+               QStringLiteral("(%1, %2)").arg(script("set-up-run"), javaScriptList(settings))));
     // Each setting's deepest, two pixels deep and more: past any edge the
     // drawing softens
     QMap<double, QJsonObject> deepest;

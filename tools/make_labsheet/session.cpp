@@ -69,6 +69,11 @@ QString script(const char *name, const QString &arguments)
     return QString::fromUtf8(file.readAll()).trimmed() + arguments;
 }
 
+QString setUpRun(double setting, int loads)
+{
+    return script("set-up-run", QStringLiteral("(%1, %2)").arg(setting).arg(loads));
+}
+
 QString javaScriptList(const QList<double> &numbers)
 {
     QJsonArray list;

@@ -44,6 +44,10 @@ class Program
 // JavaScript ("(50, 3)"), call when it is a function.
 QString script(const char *name, const QString &arguments = QString());
 
+// The set-up of a run as an expression to evaluate: the cylinders at
+// setting, so many loads hung, the ruler beside them (set-up-run.js).
+QString setUpRun(double setting, int loads);
+
 // Figures as JavaScript takes them: a list of numbers ("[21,30]").
 QString javaScriptList(const QList<double> &numbers);
 

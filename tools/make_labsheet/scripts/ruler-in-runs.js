@@ -1,11 +1,12 @@
 // The ruler, put beside the loads, against the turning cross during runs as
-// a student makes them, called with the cylinder settings in scene pixels:
+// a student makes them, called with the set-up of a run (set-up-run.js) and
+// the cylinder settings in scene pixels:
 // after every tick, how far the ruler's frame lies from each cylinder and
 // each stick as the cross draws them, from the hanging loads and from the
 // thread, in scene pixels (less than 0 where it covers some of one, by how
 // deep). For each run, as JSON text: the nearest each came, and the ticks at
 // which a cylinder lay behind the ruler.
-(function (settings) {
+(function (setUpRun, settings) {
     // An item's rectangle, or one drawn in it about its centre turned by an
     // angle, in the scene
     function corners(item, x0, y0, x1, y1, turn) {
@@ -74,14 +75,7 @@
     var runs = []
     for (var s = 0; s < settings.length; s++) {
         for (var n = 1; n <= loads.length; n++) {
-            arrangeloads()
-            cylinderposition.value = settings[s]
-            for (var i = 0; i < n; i++) {
-                loads[i].x = root.width / 6
-                releaseLoad(i)
-            }
-            reset()
-            placeRulerBesideLoads()
+            setUpRun(settings[s], n)
             var run = {x: settings[s], readout: cylinderpositionvalue.text, loads: n,
                        cylinder: Infinity, stick: Infinity, load: Infinity, thread: Infinity,
                        deepest: 0, behind: [], ticks: 0}

@@ -1,20 +1,13 @@
-// Runs of the clock as a student makes them, called with the cylinder
-// settings in scene pixels and the top edge of a load's golden block in its
-// picture: the cylinders set, the loads hung, the ruler put beside the loads
-// and read before and after at the top edge of the upper load's golden block,
+// Runs of the clock as a student makes them, called with the set-up of a run
+// (set-up-run.js), the cylinder settings in scene pixels and the top edge of
+// a load's golden block in its picture: each setting with each count of
+// loads set up, the ruler read before and after at the top edge of the upper load's golden block,
 // Start pressed and the clock ticked to the run's end. The runs as JSON text.
-(function (settings, blockTop) {
+(function (setUpRun, settings, blockTop) {
     var runs = []
     for (var s = 0; s < settings.length; s++) {
         for (var n = 1; n <= loads.length; n++) {
-            arrangeloads()
-            cylinderposition.value = settings[s]
-            for (var i = 0; i < n; i++) {
-                loads[i].x = root.width / 6
-                releaseLoad(i)
-            }
-            reset()
-            placeRulerBesideLoads()
+            setUpRun(settings[s], n)
             var start = (load0.y + blockTop - ruler.y) / root.pixelsPerCm
             var im = getInertialMoment()
             var epsilon = mainTimer.getEpsilon()
