@@ -54,8 +54,8 @@ void Sheets::check() const
     }
     if (deepest.isEmpty() || deepest.last() > -2)
         fail(QStringLiteral("the cylinders no longer pass behind the ruler while the cross turns"));
-    // An even count of ticks is shown as it is; the sheet tells only the odd
-    // ones' rounding.
+    // An even count of ticks shows its time exactly; only an odd count's is
+    // rounded, which clockValues() works out.
     for (int n = 2; n <= m_seen.stopwatch.size(); n += 2)
         if (m_seen.stopwatch[n - 1].toString() != fixed(n * px("dt"), 1))
             fail(QStringLiteral("after %1 ticks the stopwatch shows %2")

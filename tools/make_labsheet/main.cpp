@@ -3,9 +3,9 @@
 // the program itself: the real embedded document is loaded as the host loads
 // it, its parameters are read, its model is asked for the moment of inertia
 // and the angular acceleration, its buttons are pressed and its clock's real
-// tick is run to the end of each run of the answer key, its ruler is put where
-// the sheet puts it and read as a student reads it, and its window is looked
-// at where the sheet says how something looks.
+// tick is run to the end of each run of the answer key, its ruler is put
+// beside the loads and read as a student reads it, and its window is looked
+// at wherever the pages say how something looks.
 // In English into OUTPUT_DIR, and in each language of TEMPLATE_DIR/po/LINGUAS
 // (or each one named) into a folder of its own there, from the language's
 // catalogue; --messages writes the texts the catalogues translate.

@@ -40,8 +40,8 @@ class Program
 };
 
 // One of the scripts the generator runs in the document (scripts/NAME.js,
-// embedded at :/scripts/): each one expression, which arguments, written as
-// JavaScript ("(50, 3)"), call when it is a function.
+// embedded at :/scripts/), each one expression; where it is a function, the
+// arguments, written as JavaScript ("(50, 3)"), call it.
 QString script(const char *name, const QString &arguments = QString());
 
 // The set-up of a run as an expression to evaluate: the cylinders at
@@ -51,6 +51,8 @@ QString setUpRun(double setting, int loads);
 // Figures as JavaScript takes them: a list of numbers ("[21,30]").
 QString javaScriptList(const QList<double> &numbers);
 
-// What the sheet says of the program after each way a run ends, each seen in
-// the program: one load, the cylinders at start-up.
+// The panel after each way a run ends, each seen in the program with one
+// load and the cylinders at start-up; the slider's read-out at start-up; and
+// whether a run that stopped by itself leaves the Start button looking as it
+// did during the run.
 QJsonObject panelStates(Program &p);

@@ -60,7 +60,8 @@ void Sheets::apparatusValues(Values &v) const
 // What the panel shows after each way a run ends.
 void Sheets::panelValues(Values &v) const
 {
-    // The Start button's captions quoted as the program shows them
+    // The Start button's captions and the slider's read-out, quoted as the
+    // program shows them
     const QJsonObject &panel = m_quoted.panel;
     v["CAPTION_RUNNING"] = panel["running"].toObject()["caption"].toString();
     v["CAPTION_FINISHED"] = panel["finished"].toObject()["caption"].toString();
