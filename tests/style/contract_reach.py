@@ -7,7 +7,8 @@ document only through its contract (docs/interface.md).
 Reads which ids the document gives its objects and which properties,
 signals and functions it declares on each (on the main window: what its
 script reaches by name alone), then every string literal of the C++
-sources, where the expressions evaluated in the document's context live.
+sources, where the expressions evaluated in the document's context live,
+and the whole of each script (.js) evaluated there.
 Fails for each name of the document reached there that the contract does not
 list: an id, a member the document declares (written id.member), or one of
 the main window's own. Members of Qt's own types (a Timer's running, an
@@ -59,7 +60,8 @@ LITERAL = re.compile(r'R"JS\((.*?)\)JS"|"((?:[^"\\\n]|\\.)*)"', re.S)
 for source in sources:
     text = open(source).read()
     text = re.sub(r"^\s*//.*$", "", text, flags=re.M)
-    for raw, plain in LITERAL.findall(text):
+    # A script (.js) is evaluated in the document's context whole
+    for raw, plain in [(text, "")] if source.endswith(".js") else LITERAL.findall(text):
         expression = raw or plain
         for first, member in re.findall(r"(?<![\w.])([A-Za-z_]\w*)(?:\.([A-Za-z_]\w*))?", expression):
             if first in ids and first != "appwindow":

@@ -10,13 +10,9 @@
 // Usage: make_canvases OUTPUT_DIRECTORY   (needs a display: xvfb-run)
 //        make_canvases --check
 
-#include "document.h"
-#include "leaks.h"
-#include "startup.h"
+#include "document_window.h"
 
 #include <QDir>
-#include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -25,35 +21,6 @@
 #include <cstdlib>
 
 namespace {
-
-// Runs the event loop until the condition holds, or a minute has passed.
-template <typename Condition> bool waitUntil(Condition condition)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > 60000)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
-
-// The window's pixels where the item lies, once a frame has been drawn.
-QImage shown(QQuickWindow *window, QQuickItem *item)
-{
-    bool swapped = false;
-    const QMetaObject::Connection told =
-        QObject::connect(window, &QQuickWindow::frameSwapped, [&swapped] { swapped = true; });
-    window->update();
-    waitUntil([&swapped] { return swapped; });
-    QObject::disconnect(told);
-    const qreal scale = window->devicePixelRatio();
-    const QRectF where = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-    return window->grabWindow()
-        .copy(QRectF(where.topLeft() * scale, where.size() * scale).toAlignedRect())
-        .convertToFormat(QImage::Format_RGB32);
-}
 
 // The largest difference of a channel between two pictures of one size.
 int largestDifference(const QImage &a, const QImage &b)
@@ -70,22 +37,13 @@ int largestDifference(const QImage &a, const QImage &b)
     return largest;
 }
 
-// Draws the pictures into directory, or with no directory checks them: 0
+// Draws the pictures into the directory, or with --check checks them: 0
 // when they are written, or look as the canvases do.
-int drawPictures(QQmlApplicationEngine &engine, const QString &directory)
+int drawPictures(const DocumentWindow &document, const QString &argument)
 {
-    auto *window = qobject_cast<QQuickWindow *>(drenvik::loadDocument(engine, QStringLiteral(".")));
-    if (!window) {
-        std::fprintf(stderr, "make_canvases: the document did not load\n");
-        return 1;
-    }
-    const auto ask = [window](const QString &expression) {
-        QString error;
-        const QVariant result = drenvik::evaluate(window, expression, &error);
-        if (!error.isEmpty())
-            std::fprintf(stderr, "make_canvases: %s\n", qPrintable(error));
-        return result;
-    };
+    const QString directory =
+        argument == QLatin1String("--check") ? QString() : QDir(argument).absolutePath();
+    const auto ask = [&document](const QString &expression) { return document.ask(expression); };
     // Each canvas, its picture, and what the window draws over it that the
     // picture does not hold
     struct Canvas
@@ -95,7 +53,8 @@ int drawPictures(QQmlApplicationEngine &engine, const QString &directory)
     const Canvas canvases[] = {{"brake_right_shoe", "brake-shoe-right", ""},
                                {"brake_left_shoe", "brake-shoe-left", ""},
                                {"ruler", "ruler-face", "rulerTitle"}};
-    const QString suffix = window->devicePixelRatio() > 1 ? QStringLiteral("@2x") : QString();
+    const QString suffix =
+        document.window()->devicePixelRatio() > 1 ? QStringLiteral("@2x") : QString();
     for (const Canvas &c : canvases) {
         const QString id = QString::fromLatin1(c.id);
         if (!waitUntil([&] { return ask(id + QStringLiteral(".hasPainted")).toBool(); })) {
@@ -105,7 +64,7 @@ int drawPictures(QQmlApplicationEngine &engine, const QString &directory)
         if (directory.isEmpty()) {
             if (*c.over)
                 ask(QStringLiteral("%1.visible = false").arg(QLatin1String(c.over)));
-            const QImage painted = shown(window, ask(id).value<QQuickItem *>());
+            const QImage painted = document.shown(document.item(id));
             // The picture alone in the canvas's place, over what lies beneath
             auto *picture =
                 ask(QStringLiteral("var picture = Qt.createQmlObject('import QtQuick 2.15; Image "
@@ -113,7 +72,7 @@ int drawPictures(QQmlApplicationEngine &engine, const QString &directory)
                                    "picture.y = %1.y; %1.visible = false; picture")
                         .arg(id, QLatin1String(c.picture)))
                     .value<QQuickItem *>();
-            const int difference = largestDifference(painted, shown(window, picture));
+            const int difference = largestDifference(painted, document.shown(picture));
             delete picture;
             ask(id + QStringLiteral(".visible = true"));
             if (*c.over)
@@ -141,20 +100,5 @@ int drawPictures(QQmlApplicationEngine &engine, const QString &directory)
 
 int main(int argc, char *argv[])
 {
-    drenvik::prepareApplication();
-    QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_canvases OUTPUT_DIRECTORY | --check\n");
-        return 2;
-    }
-    int status = 0;
-    {
-        QQmlApplicationEngine engine;
-        const QString argument = QString::fromLocal8Bit(argv[1]);
-        status = drawPictures(engine, argument == QLatin1String("--check")
-                                          ? QString()
-                                          : QDir(argument).absolutePath());
-    }
-    drenvik::checkForLeaks();
-    return status;
+    return runOnDocument(argc, argv, "make_canvases", "OUTPUT_DIRECTORY | --check", drawPictures);
 }
