@@ -9,8 +9,8 @@ namespace drenvik {
 // when it draws its next frame; after the last window it draws none, and the
 // end of the application takes the render context away with the textures in
 // it, which LeakSanitizer would report as lost at every exit. Until then they
-// are still Qt's, and whatever else is lost is found as before. Does nothing
-// in any other build.
+// are still Qt's, and whatever else is lost is still found. Does nothing in
+// any other build.
 void checkForLeaks();
 
 } // namespace drenvik

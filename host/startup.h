@@ -14,11 +14,11 @@ namespace drenvik {
 // 100 dpi.
 //
 // Under Qt 6 the controls in Qt Quick Controls' Basic style, the look of Qt
-// 5's default style, which the program was drawn in; and a UTF-8 locale where
-// the desktop gives none (one started from a menu without LANG) or only the
-// plain C or POSIX one (LANG=C), which Qt 6 would otherwise pick by itself
-// and say so on the program's output. Its texts and numbers stay the C
-// locale's.
+// 5's default style, which the window's layout is drawn for; and a UTF-8
+// locale where the desktop gives none (one started from a menu without LANG)
+// or only the plain C or POSIX one (LANG=C), which Qt 6 would otherwise pick
+// by itself and say so on the program's output. Its texts and numbers stay
+// the C locale's.
 //
 // Qt Quick's software renderer, unless QT_QUICK_BACKEND names another: it
 // draws only what changes, where the OpenGL renderer draws the whole window at
