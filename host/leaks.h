@@ -1,9 +1,5 @@
 #pragma once
 
-#ifdef DRENVIK_SANITIZE
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace drenvik {
 
 // In the build with the sanitizers, looks for lost memory now, while the
@@ -13,12 +9,8 @@ namespace drenvik {
 // when it draws its next frame; after the last window it draws none, and the
 // end of the application takes the render context away with the textures in
 // it, which LeakSanitizer would report as lost at every exit. Until then they
-// are still Qt's, and whatever else is lost is found as before.
-inline void checkForLeaks()
-{
-#ifdef DRENVIK_SANITIZE
-    __lsan_do_leak_check();
-#endif
-}
+// are still Qt's, and whatever else is lost is still found. Does nothing in
+// any other build.
+void checkForLeaks();
 
 } // namespace drenvik

@@ -1,7 +1,6 @@
 #include "accessibility.h"
 #include "display.h"
 #include "document.h"
-#include "labsheet.h"
 #include "language.h"
 #include "leaks.h"
 #include "startup.h"
@@ -29,7 +28,7 @@ int main(int argc, char *argv[])
     int status = 0;
     {
         QQmlApplicationEngine engine;
-        const QUrl url(QString::fromLatin1(kDocumentUrl));
+        const QUrl url(QString::fromLatin1(drenvik::kDocumentUrl));
         QObject::connect(
             &engine, &QQmlApplicationEngine::objectCreated, &app,
             [url](QObject *object, const QUrl &objectUrl) {
