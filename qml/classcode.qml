@@ -137,6 +137,7 @@ Window {
             Layout.alignment: Qt.AlignRight
             //: The code window's button that opens the lab with the code typed
             text: qsTr("Open the lab")
+            //: The button's description for a screen reader
             Accessible.description: qsTr("Opens the pendulum lab for the code typed")
             Keys.onReturnPressed: tryCode()
             Keys.onEnterPressed: tryCode()
