@@ -46,7 +46,7 @@ Window {
             error = qsTr("Type the code from your slip first.")
         else if (read.reading === "foreign")
             //: Told when the text has a character no code has (a punctuation mark, U, Q, a letter of another alphabet); %1 is that character
-            error = qsTr("“%1” is in no code: a code has only digits and Latin letters.").arg(read.foreign)
+            error = qsTr("“%1” is in no code: a code has only digits and Latin letters other than Q and U.").arg(read.foreign)
         else if (read.reading === "short")
             //: Told when the text has fewer than four letters and digits
             error = qsTr("This code is too short: a code has four letters and digits, such as K7-1T.")

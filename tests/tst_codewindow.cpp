@@ -184,8 +184,10 @@ void CodeWindowTest::wrongCodeToldAndTheWindowStays_data()
     QTest::newRow("too long") << "K7-1TT"
                               << "This code is too long: a code has four letters and digits, "
                                  "such as K7-1T.";
-    QTest::newRow("U") << "K7-1U"
-                       << "\u201cU\u201d is in no code: a code has only digits and Latin letters.";
+    QTest::newRow("U")
+        << "K7-1U"
+        << "\u201cU\u201d is in no code: a code has only digits and Latin letters other than Q "
+           "and U.";
 }
 
 void CodeWindowTest::wrongCodeToldAndTheWindowStays()

@@ -17,9 +17,9 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>“%1” is in no code: a code has only digits and Latin letters.</source>
+        <source>“%1” is in no code: a code has only digits and Latin letters other than Q and U.</source>
         <extracomment>Told when the text has a character no code has (a punctuation mark, U, Q, a letter of another alphabet); %1 is that character</extracomment>
-        <translation>“%1” is in no code: a code has only digits and Latin letters.</translation>
+        <translation>“%1” is in no code: a code has only digits and Latin letters other than Q and U.</translation>
     </message>
     <message>
         <location line="+3"/>

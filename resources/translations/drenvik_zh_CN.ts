@@ -17,9 +17,9 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>“%1” is in no code: a code has only digits and Latin letters.</source>
+        <source>“%1” is in no code: a code has only digits and Latin letters other than Q and U.</source>
         <extracomment>Told when the text has a character no code has (a punctuation mark, U, Q, a letter of another alphabet); %1 is that character</extracomment>
-        <translation>“%1”不会出现在任何代码中：代码只由数字和拉丁字母组成。</translation>
+        <translation>“%1”不会出现在任何代码中：代码只由数字和除 Q、U 以外的拉丁字母组成。</translation>
     </message>
     <message>
         <location line="+3"/>
