@@ -10,12 +10,15 @@
 namespace drenvik {
 
 QObject *loadDocument(QQmlApplicationEngine &engine, const QString &programDir,
-                      const QString &launcher, const QString &language)
+                      const QString &launcher, const QString &language,
+                      const QVariantMap &windowProperties)
 {
     askProgramFirst(engine);
     giveLabSheetUrl(engine, programDir, launcher, language);
     // The document's Qt.uiLanguage: how its screen reader texts are spoken
     engine.setUiLanguage(language);
+    if (!windowProperties.isEmpty())
+        engine.setInitialProperties(windowProperties);
     engine.load(QUrl(QString::fromLatin1(kDocumentUrl)));
     return engine.rootObjects().isEmpty() ? nullptr : engine.rootObjects().constFirst();
 }

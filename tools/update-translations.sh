@@ -42,7 +42,7 @@ msgcat -o "$scratch/packaging.pot" "$scratch/desktop.pot" "$scratch/metainfo.pot
 msggrep --msgid -E -e '^(@[A-Z_0-9]+@|[^[:alpha:]])*$' "$scratch/lab.pot" | msgen - >"$scratch/as-written.po"
 
 for language in "${languages[@]}"; do
-  "$lupdate" -silent -no-obsolete -locations relative qml/mainc.qml -target-language "$language" \
+  "$lupdate" -silent -no-obsolete -locations relative qml/mainc.qml qml/classcode.qml -target-language "$language" \
     -ts "resources/translations/drenvik_$language.ts"
   [ -e "packaging/po/$language.po" ] || msginit --no-translator -l "$language" -i "$scratch/packaging.pot" -o "packaging/po/$language.po"
   msgmerge --quiet --update --backup=none --no-wrap "packaging/po/$language.po" "$scratch/packaging.pot"

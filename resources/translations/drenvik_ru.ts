@@ -2,6 +2,75 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>classcode</name>
+    <message>
+        <location filename="../../qml/classcode.qml" line="+25"/>
+        <source>Drenvik Pendulum — %1</source>
+        <extracomment>The class program&apos;s main window title: %1 is the student&apos;s code, such as K7-1T</extracomment>
+        <translation>Drenvik Pendulum — %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Type the code from your slip first.</source>
+        <extracomment>Told when Enter is pressed with nothing typed</extracomment>
+        <translation>Сначала введите код с вашей карточки.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>“%1” is in no code: a code has only digits and Latin letters other than Q and U.</source>
+        <extracomment>Told when the text has a character no code has (a punctuation mark, U, Q, a letter of another alphabet); %1 is that character</extracomment>
+        <translation>«%1» не встречается ни в одном коде: код состоит только из цифр и латинских букв, кроме Q и U.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This code is too short: a code has four letters and digits, such as K7-1T.</source>
+        <extracomment>Told when the text has fewer than four letters and digits</extracomment>
+        <translation>Этот код слишком короткий: в коде четыре буквы и цифры, например K7-1T.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This code is too long: a code has four letters and digits, such as K7-1T.</source>
+        <extracomment>Told when the text has more than four letters and digits</extracomment>
+        <translation>Этот код слишком длинный: в коде четыре буквы и цифры, например K7-1T.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This is not the code of a slip: a character is mistyped or two are swapped. Compare it with your slip.</source>
+        <extracomment>Told when the check character does not fit: one character mistyped or two swapped</extracomment>
+        <translation>Это не код с карточки: один знак введён неверно или два знака переставлены. Сверьте код со своей карточкой.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Drenvik Pendulum — class variant</source>
+        <extracomment>The code window&apos;s title</extracomment>
+        <translation>Drenvik Pendulum — вариант для класса</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>What is the code on your slip?</source>
+        <extracomment>The code window&apos;s question, above the field the code is typed in</extracomment>
+        <translation>Какой код на вашей карточке?</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Four letters and digits, such as K7-1T. Capital and small letters are alike, the hyphen may be left out; the letter O counts as zero, I and L as one.</source>
+        <extracomment>Below the question: how a code is written and typed; also told by a screen reader in the field</extracomment>
+        <translation>Четыре буквы и цифры, например K7-1T. Заглавные и строчные буквы не различаются, дефис можно не вводить; буква O считается нулём, буквы I и L — единицей.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Open the lab</source>
+        <extracomment>The code window&apos;s button that opens the lab with the code typed</extracomment>
+        <translation>Открыть опыт</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opens the pendulum lab for the code typed</source>
+        <extracomment>The button&apos;s description for a screen reader</extracomment>
+        <translation>Открывает опыт с маятником для введённого кода</translation>
+    </message>
+</context>
+<context>
     <name>mainc</name>
     <message>
         <location filename="../../qml/mainc.qml" line="+257"/>

@@ -2,6 +2,75 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>classcode</name>
+    <message>
+        <location filename="../../qml/classcode.qml" line="+25"/>
+        <source>Drenvik Pendulum — %1</source>
+        <extracomment>The class program&apos;s main window title: %1 is the student&apos;s code, such as K7-1T</extracomment>
+        <translation>Drenvik Pendulum — %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Type the code from your slip first.</source>
+        <extracomment>Told when Enter is pressed with nothing typed</extracomment>
+        <translation>请先输入纸条上的代码。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>“%1” is in no code: a code has only digits and Latin letters other than Q and U.</source>
+        <extracomment>Told when the text has a character no code has (a punctuation mark, U, Q, a letter of another alphabet); %1 is that character</extracomment>
+        <translation>“%1”不会出现在任何代码中：代码只由数字和除 Q、U 以外的拉丁字母组成。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This code is too short: a code has four letters and digits, such as K7-1T.</source>
+        <extracomment>Told when the text has fewer than four letters and digits</extracomment>
+        <translation>代码太短：代码由四个字母和数字组成，例如 K7-1T。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This code is too long: a code has four letters and digits, such as K7-1T.</source>
+        <extracomment>Told when the text has more than four letters and digits</extracomment>
+        <translation>代码太长：代码由四个字母和数字组成，例如 K7-1T。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This is not the code of a slip: a character is mistyped or two are swapped. Compare it with your slip.</source>
+        <extracomment>Told when the check character does not fit: one character mistyped or two swapped</extracomment>
+        <translation>这不是纸条上的代码：有一个字符输错了，或者有两个字符顺序颠倒了。请与纸条核对。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Drenvik Pendulum — class variant</source>
+        <extracomment>The code window&apos;s title</extracomment>
+        <translation>Drenvik Pendulum — 班级版</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>What is the code on your slip?</source>
+        <extracomment>The code window&apos;s question, above the field the code is typed in</extracomment>
+        <translation>纸条上的代码是什么？</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Four letters and digits, such as K7-1T. Capital and small letters are alike, the hyphen may be left out; the letter O counts as zero, I and L as one.</source>
+        <extracomment>Below the question: how a code is written and typed; also told by a screen reader in the field</extracomment>
+        <translation>由四个字母和数字组成，例如 K7-1T。不区分大小写，连字符可以省略；字母 O 视为数字 0，I 和 L 视为数字 1。</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Open the lab</source>
+        <extracomment>The code window&apos;s button that opens the lab with the code typed</extracomment>
+        <translation>打开实验</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opens the pendulum lab for the code typed</source>
+        <extracomment>The button&apos;s description for a screen reader</extracomment>
+        <translation>用输入的代码打开实验装置</translation>
+    </message>
+</context>
+<context>
     <name>mainc</name>
     <message>
         <location filename="../../qml/mainc.qml" line="+257"/>

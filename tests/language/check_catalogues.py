@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Whether every catalogue is current with the program's texts.
 
-    check_catalogues.py LUPDATE DOCUMENT CATALOGUE...
+    check_catalogues.py LUPDATE DOCUMENT... CATALOGUE...
 
-Runs lupdate over the document into a copy of each catalogue, as a
-translator's update would, and fails where a text has no translation (or
+Runs lupdate over the documents (the .qml files named) into a copy of each
+catalogue, as a translator's update would, and fails where a text has no translation (or
 lacks one of its plural forms), where a catalogue still holds a text the
 program no longer has, or where a translation drops or adds an argument;
 and where a translation leaves the glossary beside its catalogue
@@ -30,11 +30,11 @@ import conventions
 ARGUMENT = re.compile(r"%L?(?:[0-9]+|n)")
 
 
-def problems(lupdate, document, catalogue):
+def problems(lupdate, documents, catalogue):
     with tempfile.TemporaryDirectory() as scratch:
         copy = Path(scratch) / catalogue.name
         shutil.copy(catalogue, copy)
-        subprocess.run([lupdate, "-silent", "-locations", "relative", str(document), "-ts", str(copy)],
+        subprocess.run([lupdate, "-silent", "-locations", "relative", *documents, "-ts", str(copy)],
                        check=True, stdout=subprocess.DEVNULL)
         tree = ET.parse(copy)
     found = []
@@ -123,10 +123,12 @@ def off_conventions(catalogue):
 
 
 def main():
-    lupdate, document, *catalogues = sys.argv[1:]
+    lupdate, *files = sys.argv[1:]
+    documents = [name for name in files if name.endswith(".qml")]
+    catalogues = [name for name in files if not name.endswith(".qml")]
     failed = False
     for catalogue in map(Path, catalogues):
-        for problem in (problems(lupdate, document, catalogue) + off_glossary(catalogue) +
+        for problem in (problems(lupdate, documents, catalogue) + off_glossary(catalogue) +
                         unit_spaces(catalogue) + off_conventions(catalogue)):
             print(f"{catalogue.name}: {problem}")
             failed = True
