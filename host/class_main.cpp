@@ -62,6 +62,7 @@ class LabOpener : public QObject
             qWarning("drenvik-pendulum-class: %s", qPrintable(error));
         if (m_shrink < 1)
             window->resize((QSizeF(window->size()) * m_shrink).toSize());
+        drenvik::returnFreedMemoryAfterStart(window);
         QMetaObject::invokeMethod(m_codeWindow, "close");
     }
 

@@ -42,6 +42,7 @@ int main(int argc, char *argv[])
                                   QStringLiteral("xdg-open"), translators.language()));
         if (window && shrink < 1)
             window->resize((QSizeF(window->size()) * shrink).toSize());
+        drenvik::returnFreedMemoryAfterStart(window);
 
         status = app.exec();
     }

@@ -8,15 +8,19 @@
 #include <QPixmap>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QTimer>
 #include <QtGlobal>
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
 #include <QQuickStyle>
 #endif
+#include <malloc.h>
+#include <memory>
 
 namespace drenvik {
 
 void prepareApplication()
 {
+    mallopt(M_ARENA_MAX, 1);
     qputenv("QML_DISABLE_DISK_CACHE", "1");
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
@@ -47,6 +51,18 @@ void prepareApplication()
         QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
 #endif
     }
+}
+
+void returnFreedMemoryAfterStart(QObject *window)
+{
+    auto *quick = qobject_cast<QQuickWindow *>(window);
+    if (!quick)
+        return;
+    auto first = std::make_shared<QMetaObject::Connection>();
+    *first = QObject::connect(quick, &QQuickWindow::frameSwapped, quick, [first] {
+        QObject::disconnect(*first);
+        QTimer::singleShot(1000, [] { malloc_trim(0); });
+    });
 }
 
 double takeShrinkingScale()

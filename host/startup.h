@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QObject>
 #include <QString>
 
 namespace drenvik {
@@ -30,7 +31,20 @@ namespace drenvik {
 //
 // No compiled copy of the document in the user's cache: it comes compiled
 // ahead of time, and the program writes no files.
+//
+// One heap for every thread: the document's loader thread and the toolkit's
+// event and bus threads would each have an arena of their own, whose free
+// memory no other thread reuses. They allocate little once the window is up,
+// so sharing costs nothing measurable and spares each student of a class on
+// one server the arenas' slack.
 void prepareApplication();
+
+// Once the window has drawn its first frame and its canvases have painted (a
+// second later), gives the system back the heap's free pages: building the
+// window frees much of what it needed (the loader's scratch memory, the
+// canvases' stand-in pictures), and the heap by itself returns only what lies
+// at its top.
+void returnFreedMemoryAfterStart(QObject *window);
 
 // A QT_SCALE_FACTOR below 1, taken away from the toolkit (whose software
 // renderer draws such a factor clipped or not at all) and given back for the
