@@ -121,8 +121,9 @@ QObject *accessibleAttached(const QObject *item)
 }
 
 // Whether a signal of an object has a handler: the document handles a
-// screen reader's Press on some items in Accessible.onPressAction. Qt offers
-// no public question for it: QObject asks it only of its own signals.
+// screen reader's Press on some items in Accessible.onPressAction, and offers
+// the action on those only. Qt has no public question for it: QObject asks it
+// only of its own signals.
 struct SignalPeek : QObject
 {
     static bool connected(const QObject *object, const char *signal)
@@ -295,24 +296,25 @@ class DocumentItemAccessible : public QAccessibleObject,
         }
         return names;
     }
-    // The document's handler in Accessible.on<Action>, or else its function
-    // accessible<Action>Action() on the item
+    // The document's function accessible<Action>Action() on the item, or else
+    // its handler in Accessible.on<Action> (a signal no handler takes is let
+    // go)
     void doAction(const QString &action) override
     {
         if (action == setFocusAction()) {
             item()->forceActiveFocus();
             return;
         }
+        const QByteArray function = "accessible" + action.toLatin1() + "Action";
+        if (object()->metaObject()->indexOfMethod(function + "()") >= 0) {
+            QMetaObject::invokeMethod(object(), function.constData());
+            return;
+        }
         const QByteArray signal =
             action.left(1).toLower().toLatin1() + action.mid(1).toLatin1() + "Action";
         QObject *a = attached();
-        if (a && SignalPeek::connected(a, signal + "()")) {
+        if (a && a->metaObject()->indexOfSignal(signal + "()") >= 0)
             QMetaObject::invokeMethod(a, signal.constData());
-            return;
-        }
-        const QByteArray function = "accessible" + action.toLatin1() + "Action";
-        if (object()->metaObject()->indexOfMethod(function + "()") >= 0)
-            QMetaObject::invokeMethod(object(), function.constData());
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
