@@ -120,9 +120,9 @@ QObject *accessibleAttached(const QObject *item)
     return nullptr;
 }
 
-// Whether a signal of an object has a handler: the document handles a
-// screen reader's Press on some items in Accessible.onPressAction, and offers
-// the action on those only. Qt has no public question for it: QObject asks it
+// Whether a signal of an object has a handler: an item that is no button is
+// offered a screen reader's Press only where the document handles it in
+// Accessible.onPressAction. Qt has no public question for it: QObject asks it
 // only of its own signals.
 struct SignalPeek : QObject
 {
