@@ -3,18 +3,21 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleObject>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusVariant>
 #include <QGuiApplication>
 #include <QLoggingCategory>
-#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QQmlComponent>
+#endif
 
 namespace drenvik {
 namespace {
@@ -102,19 +105,25 @@ class ItemAccessible : public QAccessibleObject
     void call(const char *function) const { QMetaObject::invokeMethod(object(), function); }
 };
 
-// The accessible attached object the document's Accessible properties live
-// in: a child of the item it describes, made as the item first sets one.
-// An item without one takes no part in the accessibility tree.
+// The Accessible attached object the document's Accessible properties live
+// in: a child of the item it describes, made as the item first sets one, and
+// known by the Accessible type's properties and signals. An item without one
+// takes no part in the accessibility tree.
 QObject *accessibleAttached(const QObject *item)
 {
-    for (QObject *child : item->children())
-        if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0)
+    for (QObject *child : item->children()) {
+        const QMetaObject *meta = child->metaObject();
+        if (meta->indexOfProperty("role") >= 0 && meta->indexOfProperty("ignored") >= 0 &&
+            meta->indexOfSignal("pressAction()") >= 0 && meta->indexOfSignal("toggleAction()") >= 0)
             return child;
+    }
     return nullptr;
 }
 
-// Whether a signal of an object has a handler: the document handles a
-// screen reader's Press on some items in Accessible.onPressAction.
+// Whether a signal of an object has a handler: an item that is no button is
+// offered a screen reader's Press only where the document handles it in
+// Accessible.onPressAction. Qt has no public question for it: QObject asks it
+// only of its own signals.
 struct SignalPeek : QObject
 {
     static bool connected(const QObject *object, const char *signal)
@@ -287,24 +296,25 @@ class DocumentItemAccessible : public QAccessibleObject,
         }
         return names;
     }
-    // The document's handler in Accessible.on<Action>, or else its function
-    // accessible<Action>Action() on the item
+    // The document's function accessible<Action>Action() on the item, or else
+    // its handler in Accessible.on<Action> (a signal no handler takes is let
+    // go)
     void doAction(const QString &action) override
     {
         if (action == setFocusAction()) {
             item()->forceActiveFocus();
             return;
         }
+        const QByteArray function = "accessible" + action.toLatin1() + "Action";
+        if (object()->metaObject()->indexOfMethod(function + "()") >= 0) {
+            QMetaObject::invokeMethod(object(), function.constData());
+            return;
+        }
         const QByteArray signal =
             action.left(1).toLower().toLatin1() + action.mid(1).toLatin1() + "Action";
         QObject *a = attached();
-        if (a && SignalPeek::connected(a, signal + "()")) {
+        if (a && a->metaObject()->indexOfSignal(signal + "()") >= 0)
             QMetaObject::invokeMethod(a, signal.constData());
-            return;
-        }
-        const QByteArray function = "accessible" + action.toLatin1() + "Action";
-        if (object()->metaObject()->indexOfMethod(function + "()") >= 0)
-            QMetaObject::invokeMethod(object(), function.constData());
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
@@ -498,54 +508,84 @@ QAccessibleInterface *documentItemFactory(const QString &, QObject *object)
     return accessible;
 }
 
-// Where AT-SPI knows an object: the path that Qt's bridge gives it.
-QString atspiPath(QAccessibleInterface *accessible)
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+// Qt 5.15's AT-SPI bridge sends a change of name or description with the
+// object as the event's data, not the new text that AT-SPI defines there: a
+// screen reader fails on it for the focused object and keeps the old text.
+// It also sends a change of value of an object that offers no value (the
+// slider, whose name tells its location), on which a screen reader asks for
+// the value and fails. Every accessibility event of the program passes here:
+// a name or a description goes out with its text on the bridge's own
+// connection to the accessibility bus (Qt 5.15 names it "a11y") at the path
+// the bridge gives the object, and every event goes on to the handler this
+// one replaced, or else, but for those two and a value of no value
+// interface, to the bridge.
+class Qt5BridgeEvents
 {
-    if (accessible->role() == QAccessible::Application)
-        return QStringLiteral("/org/a11y/atspi/accessible/root");
-    return QStringLiteral("/org/a11y/atspi/accessible/%1").arg(QAccessible::uniqueId(accessible));
-}
+  public:
+    static void install()
+    {
+        const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(&send);
+        if (previous != &send)
+            replaced() = previous;
+    }
 
-void forwardToBridge(QAccessibleEvent *event);
+  private:
+    // An update handler is a plain function: the one it passes events on to
+    // is kept here.
+    static QAccessible::UpdateHandler &replaced()
+    {
+        static QAccessible::UpdateHandler handler = nullptr;
+        return handler;
+    }
 
-// Every accessibility event of the program passes here. A change of a name or
-// a description goes out with its new text, as AT-SPI defines the event, on
-// the bridge's own connection to the accessibility bus: Qt 5.15's bridge
-// sends the object instead, on which a screen reader fails and keeps the old
-// text. A change of value of an object that offers no value (the slider, whose
-// name tells it) is not sent: a screen reader would ask for the value and
-// fail. Every other event goes on to the bridge.
-void sendEvent(QAccessibleEvent *event)
-{
-    if (event->type() == QAccessible::ValueChanged) {
+    static void send(QAccessibleEvent *event)
+    {
         QAccessibleInterface *accessible = event->accessibleInterface();
-        if (!accessible || !accessible->valueInterface())
-            return;
+        bool forBridge = true;
+        switch (event->type()) {
+        case QAccessible::ValueChanged:
+            forBridge = accessible && accessible->valueInterface();
+            break;
+        case QAccessible::NameChanged:
+            sendText(accessible, QAccessible::Name, QStringLiteral("accessible-name"));
+            forBridge = false;
+            break;
+        case QAccessible::DescriptionChanged:
+            sendText(accessible, QAccessible::Description,
+                     QStringLiteral("accessible-description"));
+            forBridge = false;
+            break;
+        default:
+            break;
+        }
+        if (QAccessible::UpdateHandler next = replaced()) {
+            next(event);
+        } else if (forBridge) {
+            QAccessible::installUpdateHandler(nullptr);
+            QAccessible::updateAccessibility(event);
+            QAccessible::installUpdateHandler(&send);
+        }
     }
-    const bool name = event->type() == QAccessible::NameChanged;
-    if (!name && event->type() != QAccessible::DescriptionChanged) {
-        forwardToBridge(event);
-        return;
-    }
-    QAccessibleInterface *accessible = event->accessibleInterface();
-    QDBusConnection bus(QStringLiteral("a11y"));
-    if (!accessible || !accessible->isValid() || !QAccessible::isActive() || !bus.isConnected())
-        return;
-    QDBusMessage signal = QDBusMessage::createSignal(atspiPath(accessible),
-                                                     QStringLiteral("org.a11y.atspi.Event.Object"),
-                                                     QStringLiteral("PropertyChange"));
-    const QString text = accessible->text(name ? QAccessible::Name : QAccessible::Description);
-    signal << (name ? QStringLiteral("accessible-name") : QStringLiteral("accessible-description"))
-           << 0 << 0 << QVariant::fromValue(QDBusVariant(text)) << QVariantMap();
-    bus.send(signal);
-}
 
-void forwardToBridge(QAccessibleEvent *event)
-{
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(&sendEvent);
-}
+    static void sendText(QAccessibleInterface *accessible, QAccessible::Text kind,
+                         const QString &property)
+    {
+        QDBusConnection bus(QStringLiteral("a11y"));
+        if (!accessible || !accessible->isValid() || !QAccessible::isActive() || !bus.isConnected())
+            return;
+        const QString path = accessible->role() == QAccessible::Application
+                                 ? QStringLiteral("/org/a11y/atspi/accessible/root")
+                                 : QStringLiteral("/org/a11y/atspi/accessible/%1")
+                                       .arg(QAccessible::uniqueId(accessible));
+        QDBusMessage signal = QDBusMessage::createSignal(
+            path, QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("PropertyChange"));
+        signal << property << 0 << 0 << QVariant::fromValue(QDBusVariant(accessible->text(kind)))
+               << QVariantMap();
+        bus.send(signal);
+    }
+};
+#endif
 
 // The bridge asks a screen reader about every key press before the program
 // sees it, and when the screen reader is slow to answer (busy speaking, on a
@@ -572,25 +612,26 @@ void quietKeyTimeouts(QtMsgType type, const QMessageLogContext &context, const Q
 
 } // namespace
 
-void askProgramFirst(QQmlEngine &engine)
+void askProgramFirst([[maybe_unused]] QQmlEngine &engine)
 {
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    // Factories installed last are asked first, and Qt Quick 5 installs its
+    // own as its QML module is first imported: import it now, then come after
+    // it. Qt Quick 6 has its own in place before the program installs its.
     QQmlComponent quick(&engine);
     quick.setData("import QtQuick 2.12\nItem {}\n", QUrl());
     QAccessible::removeFactory(&documentItemFactory);
     QAccessible::installFactory(&documentItemFactory);
+#endif
 }
 
 void installAccessibility()
 {
-    // Factories installed last are asked first, and Qt Quick 6 installs its
-    // own with its first window: let it do so now, then come after it (Qt
-    // Quick 5 installs its own later: askProgramFirst()).
-    {
-        QQuickWindow first;
-    }
     QAccessible::removeFactory(&documentItemFactory);
     QAccessible::installFactory(&documentItemFactory);
-    QAccessible::installUpdateHandler(&sendEvent);
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    Qt5BridgeEvents::install();
+#endif
     // A screen reader that still holds an object the program no longer has
     // (or never had) makes the bridge complain on the program's output; the
     // student's terminal is not the place for it.
