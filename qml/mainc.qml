@@ -280,7 +280,11 @@ ApplicationWindow {
         property real mass: 0
         property bool massChanged: false
         readonly property bool spoilt: !fromRest || massChanged
-        // What the housekeeping found when it last did its work
+        // Whether a load has moved, been held or let go, or its grip locked
+        // or unlocked, since the housekeeping last did its work
+        property bool loadsMoved: true
+        // The clock, the thread's length and the brake shoes as the
+        // housekeeping last left them
         property string housekept: ""
 
         // Whether the cross and the loads stand where Reset puts them; asked
@@ -444,24 +448,20 @@ ApplicationWindow {
                 finish()
         }
 
-        // What the housekeeping follows: the clock, the thread's length, the
-        // brake shoes, and each load's place, hold and lock
         function housekeepingState() {
-            var state = [mainTimer.running, thread.height, brake_left_shoe.x, brake_right_shoe.x]
-            for (var i = 0; i < 5; i++)
-                state.push(loads[i].x, loads[i].y, loads[i].held, loadAreas[i].enabled)
-            return state.join()
+            return mainTimer.running + " " + thread.height + " " + brake_left_shoe.x + " " + brake_right_shoe.x
         }
 
         // The lowest-load lock and the brake, closed while the clock stands.
-        // While the clock stands, a tick that finds everything as it left it
-        // has nothing to do.
+        // While the clock stands, a tick that finds the loads, the clock, the
+        // thread and the shoes as it left them has nothing to do.
         function housekeep() {
-            if (!mainTimer.running && housekept === housekeepingState())
+            if (!mainTimer.running && !loadsMoved && housekept === housekeepingState())
                 return
             unlockLowest()
             brake_left_shoe.brake(!mainTimer.running)
             brake_right_shoe.brake(!mainTimer.running)
+            loadsMoved = false
             housekept = housekeepingState()
         }
     }
@@ -881,7 +881,10 @@ ApplicationWindow {
             return stack.atSlot(load) ? "thread" : "held"
         }
 
+        // Whenever the load has moved, been held or let go, or its grip
+        // locked or unlocked: the housekeeping follows it too
         function updatePlace() {
+            theRun.loadsMoved = true
             if (grip !== null)
                 place = findPlace()
         }
@@ -901,6 +904,7 @@ ApplicationWindow {
         onXChanged: updatePlace()
         onHeldChanged: updatePlace()
         onOnStackChanged: updatePlace()
+        onLockedChanged: updatePlace()
         Accessible.role: locked || held ? Accessible.Graphic : Accessible.Button
         Accessible.name: place === "held"
                          //: A load's name for a screen reader, while it is dragged
