@@ -7,10 +7,15 @@ import QtQuick.Layouts 1.3
 // measuring tools and the control panel, in one window.
 //
 // What lives where, top to bottom:
-//   the window appwindow: its properties (the pages, the loads, the run's
-//     state, what a screen reader is told), then its functions by concern:
-//     the loads, the dynamics, the run and its clock, what a screen reader is
-//     told, Help, the ruler, the keyboard's way, layout
+//   the window appwindow: the pages, the loads, the text direction, the
+//     About window's parts; the names that other programs reach, each handed
+//     on in one line to the object below that does the work; the dynamics,
+//     Help, the ruler, the keyboard's way, numbers, layout
+//   theRun: the run, from Start to its end (a pause, a halt by a cylinder
+//     move, the thread run out), Reset, the clock's tick, the housekeeping
+//   stack: the loads' stack, the one place that hangs a load or stands it on
+//     the shelf, whoever moves it (a drag, the keyboard, a screen reader)
+//   speech: what a screen reader is told of the run and the loads
 //   components used more than once: FocusRing, PanelButton, PanelLabel,
 //     Load and its grip LoadArea, BrakeShoe
 //   the scene root (1000 x 700, scaled to the window), its children in
@@ -18,8 +23,9 @@ import QtQuick.Layouts 1.3
 //     control panel, the cross pendulum, the ruler, the thread, the brake
 //     shoes, the five loads
 //   over the scene: the hook, the run notice; Help's answer from pageOpener
-//   the housekeeping timer unlocklowestload, the clock mainTimer with the
-//     dynamics getEpsilon, and the About window mydialog
+//   the timers, which hand their ticks to theRun: the housekeeping timer
+//     unlocklowestload, the clock mainTimer with the dynamics getEpsilon; the
+//     About window mydialog
 // Which names may change: docs/interface.md.
 ApplicationWindow {
     id: appwindow
@@ -39,14 +45,6 @@ ApplicationWindow {
     // only what changes and needs none
     readonly property bool drawsOnceIntoTextures: root.GraphicsInfo.api !== GraphicsInfo.Software
 
-    // Whether the present measurement holds: the cross and the loads at rest
-    // when its stopwatch started from 0.0, and the same hanging mass since.
-    // A run after a cylinder move without Reset, or one whose mass changed,
-    // gives no measurement: it is shown and told until Reset.
-    property bool runFromRest: true
-    property real runMass: 0
-    property bool runMassChanged: false
-    readonly property bool runSpoilt: !runFromRest || runMassChanged
     // How the desktop's locale writes numbers, read once. Where its own
     // digits are the Arabic-Indic ones (ar_EG, ar_SA), the class writes
     // Western digits and a point, as its physics textbooks, its calculators
@@ -64,42 +62,21 @@ ApplicationWindow {
     // The word said for the decimal sign, in the languages whose speech
     // synthesizer does not read the sign itself
     readonly property var decimalWords: ({ "zh": "\u70b9", "uk": " \u043a\u043e\u043c\u0430 " })
+    // Whether the window's texts read right to left (Arabic): then the
+    // instructions box and the About window are laid out from their right
+    // edges. Read from the instructions' own text, which aligns by its
+    // direction whatever the mirroring.
+    readonly property bool rightToLeft: instruction.effectiveHorizontalAlignment === Text.AlignRight
     // Where the lab sheet could be found when the browser could not open it
     property string helpFailure: ""
     // The control the keyboard was last on, where Tab goes on from when the
     // focus was taken from it (Start greyed out at the end of a run)
     property Item keyboardPlace: null
-
-    // What a screen reader hears of the run: while the clock runs, the
-    // stopwatch and the fall as they stood at the last whole simulated second,
-    // not at every tick; stopped, as they stand. The notice tells how the last
-    // run stopped, until the stopwatch is cleared, or that Reset has made
-    // ready for the next run; the run notice speaks it once it is due.
-    property string spokenTime: forSpeech(mainTimer.running ? secondTime : watch.text)
-    property string spokenFall: forSpeech(mainTimer.running ? secondFall : fallText())
-    property string secondTime: "0.0"
-    property string secondFall: "0.0"
-    property string notice: ""
-    property bool noticeDue: false
-    // The result of the last run that ended, which F1 or R says again,
-    // whatever came after it
-    property string lastResult: ""
-    // The same without why it gave no measurement
-    property string lastOutcome: ""
-    // The loads that hang on the thread, and those on the shelf, as a
-    // screen reader counts them
-    readonly property int loadsOnHook: countHangedLoads()
-    readonly property int loadsOnShelf: loads.filter(function (load) { return load.place === "shelf" }).length
-    // Set while a cylinder move halts the run: its own notice, not the
-    // run's result, is told
-    property bool halting: false
-    // Set while the run ends by itself
-    property bool finishing: false
-    // The result, told as the first words of Reset's name when the end of a
-    // run takes the keyboard there: a screen reader says a focus change
-    // before a notice that came at the same time, so the result comes first
-    // this way. Until the keyboard leaves Reset, or Reset is pressed.
-    property string resultOnReset: ""
+    // What a screen reader was last told of the run, the last run's result,
+    // and that result without why it gave no measurement (speech keeps them)
+    property alias notice: speech.notice
+    property alias lastResult: speech.lastResult
+    property alias lastOutcome: speech.lastOutcome
 
     // The About window's parts by their names, from its first opening on,
     // when its content is made: until then none
@@ -110,114 +87,20 @@ ApplicationWindow {
     readonly property Text license: aboutContent.item ? aboutContent.item.parts.license : null
     readonly property Button dialogclosebutton: aboutContent.item ? aboutContent.item.parts.dialogclosebutton : null
 
-    // ---- The loads: the pendulum zone, the shelf, hanging and taking off, the lock, the stack
+    // ---- The loads, by their names, handed on to the stack
 
-    // Whether a load's left edge lies in the pendulum zone, the left third of the scene
-    function inPendulumZone(load) {
-        return load.x < root.width / 3
-    }
+    function inPendulumZone(load) { return stack.inZone(load) }
+    function arrangeloads() { stack.arrange() }
+    function hangs(load) { return stack.hangs(load) }
+    function countHangedLoads() { return stack.countHanging() }
+    function getTotalMass() { return 0.05 * stack.countHanging() }
+    function lowestInZone() { return stack.lowestInZone() }
+    function unlockLowest() { stack.unlockLowest() }
+    function releaseLoad(i) { stack.release(loads[i]) }
 
-    function shelfX(i) {
-        return root.shelfLeftX + i * 100
-    }
+    // ---- Reset, by its name, handed on to the run
 
-    function arrangeloads() {
-        for (var i = 0; i < 5; i++) {
-            loads[i].x = shelfX(i)
-            loads[i].y = 100
-        }
-    }
-
-    // A load hangs when it is in the pendulum zone and not in the hand: only
-    // then does it pull on the thread and fall with it
-    function hangs(load) {
-        return inPendulumZone(load) && !load.held
-    }
-
-    // What hangs() tells, for all five at once: the clock asks at every tick
-    function countHangedLoads() {
-        var zone = root.width / 3
-        var count = 0
-        for (var i = 0; i < 5; i++) {
-            var load = loads[i]
-            if (load.x < zone && !load.held)
-                count++
-        }
-        return count
-    }
-
-    function getTotalMass() {
-        return 0.05 * countHangedLoads()
-    }
-
-    // The lowest of the loads, the greatest y; among equal y the highest index
-    function lowestOf(candidates) {
-        var lowest = candidates[0]
-        for (var i = 1; i < candidates.length; i++) {
-            if (candidates[i].y >= lowest.y)
-                lowest = candidates[i]
-        }
-        return lowest
-    }
-
-    // The lowest load in the pendulum zone, hanging or in the hand; null with
-    // nothing there
-    function lowestInZone() {
-        var inZone = loads.filter(inPendulumZone)
-        return inZone.length > 0 ? lowestOf(inZone) : null
-    }
-
-    // Keeps only the lowest load removable, so loads come off in the reverse
-    // order of hanging; the shelf's loads are never locked. A load in the
-    // hand is left alone: it stays there until it is let go, and goes where
-    // a release puts it.
-    function unlockLowest() {
-        var free = loads.filter(function (load) { return !load.held })
-        if (free.length === 0)
-            return
-        var lowest = lowestOf(free)
-        for (var j = 0; j < 5; j++) {
-            if (loads[j].held)
-                continue
-            if (loads[j] === lowest)
-                loadAreas[j].enabled = true
-            else if (inPendulumZone(loads[j]))
-                loadAreas[j].enabled = false
-        }
-    }
-
-    // A load let go in the pendulum zone hangs below the loads already there;
-    // anywhere else it goes back to its own shelf place. Either way the stack
-    // closes up: one stack, whoever moved a load.
-    function releaseLoad(i) {
-        var load = loads[i]
-        var area = loadAreas[i]
-        if (inPendulumZone(load)) {
-            area.myPosition = loads.filter(function (other) { return other !== load && hangs(other) }).length + 1
-            load.onStack = true
-            load.x = thread.x - load.width / 2
-            load.y = Qt.binding(function () {
-                return thread.y + thread.height + (area.myPosition - 1) * area.height
-            })
-            area.enabled = false
-        } else {
-            load.onStack = false
-            load.x = shelfX(i)
-            load.y = 100
-        }
-        restack(load)
-    }
-
-    // The hanging loads' places, 1 under the hook and on down, in the order
-    // they were hung, without gaps; the load just let go last of all
-    function restack(released) {
-        var stack = loads.filter(function (load) { return load !== released && hangs(load) })
-        stack.sort(function (a, b) { return a.grip.myPosition - b.grip.myPosition })
-        if (hangs(released))
-            stack.push(released)
-        for (var n = 0; n < stack.length; n++)
-            stack[n].grip.myPosition = n + 1
-    }
+    function reset() { theRun.reset() }
 
     // ---- The dynamics
 
@@ -233,159 +116,6 @@ ApplicationWindow {
                                                   + 3 * (cylRadius * cylRadius + stickRadius * stickRadius))
                 + k * root.cylMass * d * d
         return pulley + 4 * cylinder + 4 * stick
-    }
-
-    // ---- The run and its clock: a measurement from rest, a halt, Reset, the stopwatch
-
-    // Whether the cross and the loads stand where Reset puts them; asked
-    // when it matters, not worked out at every tick
-    function crossAtRest() {
-        return root.alpha === 0 && mainTimer.omega === 0 && root.threadCurrentLengt === 0
-    }
-
-    // A new measurement begins when the clock starts from 0.0: it holds only
-    // if the cross and the loads are at rest then
-    function beginMeasurement() {
-        runFromRest = crossAtRest()
-        runMass = getTotalMass()
-        runMassChanged = false
-    }
-
-    // The Start button's caption in the class's words for the run's state,
-    // which startButton.text keeps in the program's own
-    function startCaption(state) {
-        switch (state) {
-        case "Stop ":
-            //: The Start button's caption while the clock runs (keep the trailing space)
-            return qsTr("Stop ")
-        case "Resume ":
-            //: The Start button's caption while a run is paused (keep the trailing space)
-            return qsTr("Resume ")
-        case "Resume":
-            //: The Start button's caption after Reset
-            return qsTr("Resume")
-        default:
-            //: The Start button's caption before the first run and after a cylinder move
-            return qsTr("Start")
-        }
-    }
-
-    // Stops the run: what a cylinder move does to the experiment
-    function halt() {
-        halting = true
-        mainTimer.running = false
-        halting = false
-        startButton.text = "Start"
-    }
-
-    function reset() {
-        root.alpha = 0
-        mainTimer.time = 0
-        mainTimer.running = false
-        root.threadCurrentLengt = 0
-        startButton.text = "Resume"
-        startButton.enabled = true
-        mainTimer.d_omega = 0
-        mainTimer.d_alpha = 0
-        mainTimer.epsilon = 0
-        mainTimer.omega = 0
-        runFromRest = true
-        runMassChanged = false
-        helpFailure = ""
-        resultOnReset = ""
-        // The last result no longer asks for the Reset just done
-        if (lastResult !== lastOutcome) {
-            //: Told by a screen reader on F1 or R after Reset, after the result of a run that gave no measurement
-            var spoilt = qsTr("That run gave no measurement.")
-            lastResult = qsTr("%1 %2").arg(lastOutcome).arg(spoilt)
-        }
-        var mark = ruler.markNow()
-        notice = mark === ""
-                //: Told by a screen reader after Reset
-                ? qsTr("Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start.")
-                  .arg(watch.text)
-                //: Told by a screen reader after Reset, with the ruler beside the loads; %2 is its mark in centimetres
-                : qsTr("Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start. "
-                       + "The ruler reads %2\u00a0cm at the upper load.").arg(watch.text).arg(mark)
-        Qt.callLater(announceNotice)
-    }
-
-    // The stopwatch cleared, and with it the report of the run it showed
-    function clearStopwatch() {
-        mainTimer.time = 0
-        notice = ""
-    }
-
-    // How far the loads have fallen, in centimetres, as the ruler reads it
-    function fallText() {
-        return localNumber(root.threadCurrentLengt / root.pixelsPerCm, 1)
-    }
-
-    // ---- What a screen reader is told of the run
-
-    // What the student hears, and reads in the stopwatch's and the hook's
-    // names, when a run has ended
-    function runResult() {
-        var outcome = runOutcome()
-        //: A run's result, then why the run gives no measurement
-        return runSpoilt ? qsTr("%1 %2").arg(outcome).arg(spoilage()) : outcome
-    }
-
-    // Where the run stopped and what fell, in words that agree with the
-    // number of loads on the hook
-    function runOutcome() {
-        var count = countHangedLoads()
-        if (count === 0)
-            //: Told by a screen reader when a run ends with no load on the hook
-            return qsTr("Stopped at %1 seconds; no load hangs on the hook.").arg(watch.text)
-        var mark = ruler.markNow()
-        return mark === ""
-                //: Told by a screen reader, and named in the stopwatch and the hook, when a run ends; %n is the number of loads on the hook
-                ? qsTr("Stopped at %1 seconds; the loads have fallen %2\u00a0cm.", "", count).arg(watch.text).arg(fallText())
-                //: Told by a screen reader when a run ends with the ruler beside the loads; %3 is its mark in centimetres, %n the number of loads on the hook
-                : qsTr("Stopped at %1 seconds; the loads have fallen %2\u00a0cm. The ruler reads %3\u00a0cm at the upper load.",
-                       "", count).arg(watch.text).arg(fallText()).arg(mark)
-    }
-
-    // Why the present run gives no measurement, or ""
-    function spoilage() {
-        if (!runFromRest)
-            //: Shown in the warning box, and told, after a run that did not start from rest
-            return qsTr("This run did not start from rest: the cylinders moved without Reset. Press Reset before the next measurement.")
-        if (runMassChanged)
-            //: Shown in the warning box, and told, after a run whose hanging mass changed
-            return qsTr("The mass of the hanging loads changed during this run. Press Reset before the next measurement.")
-        return ""
-    }
-
-    // F1 or R: the last run's result again, as long as the program runs
-    // During a run it says so first, with the stopwatch as it reads now, and
-    // names the last result as the last one
-    function repeatResult() {
-        if (mainTimer.running)
-            notice = lastResult !== ""
-                    //: Told by a screen reader on F1 or R during a run; %1 is the stopwatch's time so far, %2 the result of the last run that stopped
-                    ? qsTr("A run is under way: the stopwatch reads %1 seconds. The last result: %2")
-                      .arg(watch.text).arg(lastResult)
-                    //: Told by a screen reader on F1 or R during the first run; %1 is the stopwatch's time so far
-                    : qsTr("A run is under way: the stopwatch reads %1 seconds. No run has ended yet.").arg(watch.text)
-        else
-            //: Told by a screen reader on F1 or R before any run has ended
-            notice = lastResult !== "" ? lastResult : qsTr("No run has ended yet.")
-        announceNotice()
-    }
-
-    // The stopwatch and the fall as a screen reader hears them during a run
-    function holdSpokenRun() {
-        secondTime = watch.text
-        secondFall = fallText()
-    }
-
-    // Speaks the notice anew, once the other changes of the same step are
-    // told (the caption, the keyboard's move to Reset)
-    function announceNotice() {
-        noticeDue = false
-        noticeDue = notice !== ""
     }
 
     // ---- Help
@@ -411,22 +141,21 @@ ApplicationWindow {
         else
             //: Shown in the warning box when Help could not start the browser; %1 is a web address
             helpFailure = qsTr("The web browser could not open the lab sheet at %1").arg(address)
-        notice = helpFailure
-        announceNotice()
+        speech.say(helpFailure)
     }
 
     // ---- The ruler
 
-    // The ruler where the lab sheet puts it: left of the hanging loads, its
-    // marks (on its right edge) 14 px short of them, still beside them and
-    // clear of the cross's lower cylinder at every setting; as high as it
-    // goes, so that neither the reading before a run nor the one after falls
-    // under its title
-    // A screen reader hears it once, where it ends, not on its way there.
+    // The ruler beside the hanging loads: left of them, its marks (on its
+    // right edge) 14 px short of them, still beside them and clear of the
+    // cross's lower cylinder at every setting; as high as it goes, so that
+    // neither the reading before a run nor the one after falls under its
+    // title. A screen reader hears it once, where it ends, not on its way
+    // there.
     function placeRulerBesideLoads() {
         ruler.placing = true
         ruler.x = Math.max(rulermouse.drag.minimumX, Math.min(rulermouse.drag.maximumX,
-                                                              thread.x - load0.width / 2 - ruler.width - 14))
+                                                              stack.hangX - ruler.width - 14))
         ruler.y = rulermouse.drag.minimumY
         ruler.placing = false
         ruler.tellPlace()
@@ -485,11 +214,11 @@ ApplicationWindow {
 
     // ---- Numbers as the class writes them
 
-    // A value to a fixed number of decimals, rounded as the program always
-    // has (JavaScript's toFixed), in the desktop's decimal separator and
-    // digits: "4.2" under C, in English and in Arabic, "4,2" in Polish. The stopwatch
-    // asks at every tick: where the locale writes numbers as toFixed does,
-    // that is all it costs.
+    // A value to a fixed number of decimals, rounded by JavaScript's toFixed,
+    // in the desktop's decimal separator and digits: "4.2" under C, in
+    // English and in Arabic, "4,2" in Polish. The stopwatch asks at every
+    // tick: where the locale writes numbers as toFixed does, that is all it
+    // costs.
     function localNumber(value, decimals) {
         var written = value.toFixed(decimals)
         if (numberFormat.asWritten)
@@ -534,6 +263,483 @@ ApplicationWindow {
         if (fit < 1) {
             width = Math.floor(width * fit)
             height = Math.floor(height * fit)
+        }
+    }
+
+    // The run: Start, a pause, a halt by a cylinder move, the end when the
+    // thread has run out, Reset, the clock's tick and the housekeeping. Each
+    // way a run ends is its own function, which says what is told of it.
+    QtObject {
+        id: theRun
+
+        // Whether the present measurement holds: the cross and the loads at
+        // rest when its stopwatch started from 0.0, and the same hanging mass
+        // since. A run after a cylinder move without Reset, or one whose mass
+        // changed, gives no measurement: it is shown and told until Reset.
+        property bool fromRest: true
+        property real mass: 0
+        property bool massChanged: false
+        readonly property bool spoilt: !fromRest || massChanged
+        // Whether a load has moved, been held or let go, or its grip locked
+        // or unlocked, since the housekeeping last did its work
+        property bool loadsMoved: true
+        // The clock, the thread's length and the brake shoes as the
+        // housekeeping last left them
+        property string housekept: ""
+
+        // Whether the cross and the loads stand where Reset puts them; asked
+        // when it matters, not worked out at every tick
+        function atRest() {
+            return root.alpha === 0 && mainTimer.omega === 0 && root.threadCurrentLengt === 0
+        }
+
+        // A new measurement begins when the clock starts from 0.0: it holds
+        // only if the cross and the loads are at rest then
+        function beginMeasurement() {
+            fromRest = atRest()
+            mass = getTotalMass()
+            massChanged = false
+        }
+
+        // The Start button's caption in the class's words for the run's
+        // state, which startButton.text keeps in the program's own
+        function caption(state) {
+            switch (state) {
+            case "Stop ":
+                //: The Start button's caption while the clock runs (keep the trailing space)
+                return qsTr("Stop ")
+            case "Resume ":
+                //: The Start button's caption while a run is paused (keep the trailing space)
+                return qsTr("Resume ")
+            case "Resume":
+                //: The Start button's caption after Reset
+                return qsTr("Resume")
+            default:
+                //: The Start button's caption before the first run and after a cylinder move
+                return qsTr("Start")
+            }
+        }
+
+        // Why the present run gives no measurement, or ""
+        function spoilage() {
+            if (!fromRest)
+                //: Shown in the warning box, and told, after a run that did not start from rest
+                return qsTr("This run did not start from rest: the cylinders moved without Reset. Press Reset before the next measurement.")
+            if (massChanged)
+                //: Shown in the warning box, and told, after a run whose hanging mass changed
+                return qsTr("The mass of the hanging loads changed during this run. Press Reset before the next measurement.")
+            return ""
+        }
+
+        // The Start button: starts the clock, or stops it, whichever it is
+        // doing now
+        function startOrStop() {
+            if (mainTimer.running)
+                pause()
+            else
+                start()
+        }
+
+        function start() {
+            speech.holdRun()
+            ruler.heldMark = ruler.mark
+            if (mainTimer.time === 0)
+                beginMeasurement()
+            mainTimer.running = true
+            speech.silence()
+            startButton.text = "Stop "
+            // Told after the caption: with nothing on the hook the clock
+            // counts, but nothing moves
+            if (getTotalMass() === 0)
+                //: Told by a screen reader when Start is pressed with nothing on the hook
+                speech.sayLater(qsTr("No load hangs on the hook: the stopwatch counts, but nothing will turn or fall."))
+        }
+
+        // Stop pressed: the result is told at once
+        function pause() {
+            stopClock()
+            startButton.text = "Resume "
+        }
+
+        function stopClock() {
+            if (!mainTimer.running)
+                return
+            mainTimer.running = false
+            speech.say(speech.endOfRun())
+        }
+
+        // A cylinder move stops the run: the result is told once the move's
+        // own notice, if it has one, has replaced it
+        function halt() {
+            if (mainTimer.running) {
+                mainTimer.running = false
+                speech.sayLater(speech.endOfRun())
+            }
+            startButton.text = "Start"
+        }
+
+        // The thread has run out. The result is told at once; where the
+        // keyboard was on Start, which greys out, it goes on to Reset, whose
+        // name then begins with the result: a screen reader says a focus
+        // change before a notice that came at the same time.
+        function finish() {
+            mainTimer.running = false
+            var result = speech.endOfRun()
+            if (startButton.activeFocus)
+                speech.resultOnReset = result
+            else
+                speech.say(result)
+            startButton.enabled = false
+        }
+
+        // The slider moved the cylinders: the run halts, the cross is drawn
+        // anew and the stopwatch, with the report of the run it showed, is
+        // cleared. The cross goes on from its angle and speed: the next run
+        // is no measurement until Reset.
+        function moveCylinders(place) {
+            var wasRunning = mainTimer.running
+            halt()
+            pendulum.cylX = place
+            pendulum.requestPaint()
+            mainTimer.time = 0
+            speech.notice = ""
+            if (!atRest())
+                fromRest = false
+            if (wasRunning)
+                //: Told by a screen reader when a cylinder move stops a run
+                speech.notice = qsTr("Run stopped: the cylinders moved. Press Reset before the next measurement.")
+        }
+
+        function reset() {
+            root.alpha = 0
+            mainTimer.time = 0
+            stopClock()
+            root.threadCurrentLengt = 0
+            startButton.text = "Resume"
+            startButton.enabled = true
+            mainTimer.d_omega = 0
+            mainTimer.d_alpha = 0
+            mainTimer.epsilon = 0
+            mainTimer.omega = 0
+            fromRest = true
+            massChanged = false
+            helpFailure = ""
+            speech.resultOnReset = ""
+            speech.afterReset()
+        }
+
+        // One step of the clock: the time, the cross's speed and angle, the
+        // thread unwound with it; what a screen reader hears of the run
+        // once a simulated second; the end when the thread has run out
+        function tick() {
+            var clock = mainTimer
+            clock.time = clock.time + clock.dt
+            var e = clock.getEpsilon()
+            if (!massChanged && clock.m_0 !== mass)
+                massChanged = true
+            clock.d_omega = (180 / Math.PI) * e * clock.dt
+            clock.omega = clock.omega + clock.d_omega
+            clock.d_alpha = (clock.omega + clock.d_omega / 2) * clock.dt
+            root.alpha = root.alpha + clock.d_alpha
+            root.threadCurrentLengt = root.alpha * Math.PI / 180 * root.pulleyRadius
+            if (Math.round(clock.time / clock.dt) % Math.round(1 / clock.dt) === 0)
+                speech.holdRun()
+            if (thread.height > root.threadLength)
+                finish()
+        }
+
+        function housekeepingState() {
+            return mainTimer.running + " " + thread.height + " " + brake_left_shoe.x + " " + brake_right_shoe.x
+        }
+
+        // The lowest-load lock and the brake, closed while the clock stands.
+        // While the clock stands, a tick that finds the loads, the clock, the
+        // thread and the shoes as it left them has nothing to do.
+        function housekeep() {
+            if (!mainTimer.running && !loadsMoved && housekept === housekeepingState())
+                return
+            unlockLowest()
+            brake_left_shoe.brake(!mainTimer.running)
+            brake_right_shoe.brake(!mainTimer.running)
+            loadsMoved = false
+            housekept = housekeepingState()
+        }
+    }
+
+    // The loads' stack under the hook and their places on the shelf: the one
+    // place that hangs a load or stands it on the shelf, whoever moves it
+    QtObject {
+        id: stack
+
+        // The left edge of a load under the hook
+        readonly property real hangX: thread.x - load0.width / 2
+
+        // The top edge of the load at a place in the stack, 1 under the hook
+        // and on down, one load's height each
+        function slotY(slot) {
+            return thread.y + thread.height + (slot - 1) * load0.height
+        }
+
+        // Whether a load stands at its place in the stack under the hook
+        function atSlot(load) {
+            return load.onStack && load.x === hangX && load.y === slotY(load.grip.myPosition)
+        }
+
+        function shelfX(i) {
+            return root.shelfLeftX + i * 100
+        }
+
+        function arrange() {
+            for (var i = 0; i < 5; i++) {
+                loads[i].x = shelfX(i)
+                loads[i].y = 100
+            }
+        }
+
+        // Whether a load's left edge lies in the pendulum zone, the left
+        // third of the scene
+        function inZone(load) {
+            return load.x < root.width / 3
+        }
+
+        // A load hangs when it is in the pendulum zone and not in the hand:
+        // only then does it pull on the thread and fall with it
+        function hangs(load) {
+            return inZone(load) && !load.held
+        }
+
+        // What hangs() tells, for all five at once: the clock asks at every
+        // tick
+        function countHanging() {
+            var zone = root.width / 3
+            var count = 0
+            for (var i = 0; i < 5; i++) {
+                var load = loads[i]
+                if (load.x < zone && !load.held)
+                    count++
+            }
+            return count
+        }
+
+        // The lowest of the loads, the greatest y; among equal y the highest
+        // index
+        function lowestOf(candidates) {
+            var lowest = candidates[0]
+            for (var i = 1; i < candidates.length; i++) {
+                if (candidates[i].y >= lowest.y)
+                    lowest = candidates[i]
+            }
+            return lowest
+        }
+
+        // The lowest load in the pendulum zone, hanging or in the hand; null
+        // with nothing there
+        function lowestInZone() {
+            var inPlace = loads.filter(inZone)
+            return inPlace.length > 0 ? lowestOf(inPlace) : null
+        }
+
+        // Keeps only the lowest load removable, so loads come off in the
+        // reverse order of hanging; the shelf's loads are never locked. A
+        // load in the hand is left alone: it stays there until it is let go,
+        // and goes where a release puts it.
+        function unlockLowest() {
+            var free = loads.filter(function (load) { return !load.held })
+            if (free.length === 0)
+                return
+            var lowest = lowestOf(free)
+            for (var j = 0; j < 5; j++) {
+                if (loads[j].held)
+                    continue
+                if (loads[j] === lowest)
+                    loadAreas[j].enabled = true
+                else if (inZone(loads[j]))
+                    loadAreas[j].enabled = false
+            }
+        }
+
+        // Hangs a load below the loads already there. Its place in the stack
+        // and its height come before its move across, so that its place is
+        // worked out, and a screen reader told it, only where it ends.
+        function hang(load) {
+            var grip = load.grip
+            grip.myPosition = loads.filter(function (other) { return other !== load && hangs(other) }).length + 1
+            load.onStack = true
+            load.y = Qt.binding(function () { return slotY(grip.myPosition) })
+            load.x = hangX
+            grip.enabled = false
+        }
+
+        // Stands a load on its own shelf place; it leaves the pendulum zone
+        // first, so that it is never found there off the thread
+        function shelve(load) {
+            load.x = shelfX(load.loadIndex)
+            load.onStack = false
+            load.y = 100
+        }
+
+        // A load let go in the pendulum zone hangs below the loads already
+        // there; anywhere else it goes back to its own shelf place
+        function release(load) {
+            if (inZone(load))
+                hang(load)
+            else
+                shelve(load)
+            restack(load)
+        }
+
+        // Space or Enter, or a screen reader's Press: a load on the shelf
+        // hangs at the hook, the lowest hanging one goes to its shelf place
+        function press(load) {
+            if (inZone(load))
+                shelve(load)
+            else
+                hang(load)
+            restack(load)
+        }
+
+        // The hanging loads' places, 1 under the hook and on down, in the
+        // order they were hung, without gaps; the load just moved last of all
+        function restack(moved) {
+            var hanging = loads.filter(function (load) { return load !== moved && hangs(load) })
+            hanging.sort(function (a, b) { return a.grip.myPosition - b.grip.myPosition })
+            if (hangs(moved))
+                hanging.push(moved)
+            for (var n = 0; n < hanging.length; n++)
+                hanging[n].grip.myPosition = n + 1
+        }
+    }
+
+    // What a screen reader is told of the run. While the clock runs, the
+    // stopwatch and the fall as they stood at the last whole simulated
+    // second, not at every tick; stopped, as they stand. The notice tells how
+    // the last run stopped, until the stopwatch is cleared, or that Reset has
+    // made ready for the next run; the run notice speaks it once it is due.
+    QtObject {
+        id: speech
+
+        readonly property string spokenTime: forSpeech(mainTimer.running ? secondTime : watch.text)
+        readonly property string spokenFall: forSpeech(mainTimer.running ? secondFall : fallText())
+        property string secondTime: "0.0"
+        property string secondFall: "0.0"
+        property string notice: ""
+        property bool noticeDue: false
+        // The result of the last run that ended, which F1 or R says again,
+        // whatever came after it
+        property string lastResult: ""
+        // The same without why it gave no measurement
+        property string lastOutcome: ""
+        // The loads that hang on the thread, and those on the shelf, as a
+        // screen reader counts them
+        readonly property int loadsOnHook: countHangedLoads()
+        readonly property int loadsOnShelf: loads.filter(function (load) { return load.place === "shelf" }).length
+        // The result, told as the first words of Reset's name when the end
+        // of a run takes the keyboard there, until the keyboard leaves Reset
+        // or Reset is pressed
+        property string resultOnReset: ""
+
+        // How far the loads have fallen, in centimetres, as the ruler reads it
+        function fallText() {
+            return localNumber(root.threadCurrentLengt / root.pixelsPerCm, 1)
+        }
+
+        // Where the run stopped and what fell, in words that agree with the
+        // number of loads on the hook
+        function outcome() {
+            var count = countHangedLoads()
+            if (count === 0)
+                //: Told by a screen reader when a run ends with no load on the hook
+                return qsTr("Stopped at %1 seconds; no load hangs on the hook.").arg(watch.text)
+            var mark = ruler.markNow()
+            return mark === ""
+                    //: Told by a screen reader, and named in the stopwatch and the hook, when a run ends; %n is the number of loads on the hook
+                    ? qsTr("Stopped at %1 seconds; the loads have fallen %2\u00a0cm.", "", count).arg(watch.text).arg(fallText())
+                    //: Told by a screen reader when a run ends with the ruler beside the loads; %3 is its mark in centimetres, %n the number of loads on the hook
+                    : qsTr("Stopped at %1 seconds; the loads have fallen %2\u00a0cm. The ruler reads %3\u00a0cm at the upper load.",
+                           "", count).arg(watch.text).arg(fallText()).arg(mark)
+        }
+
+        // What the student hears, and reads in the stopwatch's and the
+        // hook's names, when a run has ended: its outcome, and why it gives
+        // no measurement
+        function result(outcome) {
+            //: A run's result, then why the run gives no measurement
+            return theRun.spoilt ? qsTr("%1 %2").arg(outcome).arg(theRun.spoilage()) : outcome
+        }
+
+        // The clock has stopped: the run's result, the notice to be told and
+        // kept for F1 and R
+        function endOfRun() {
+            noticeDue = false
+            lastOutcome = outcome()
+            lastResult = result(lastOutcome)
+            notice = lastResult
+            return lastResult
+        }
+
+        // A run begins: nothing of the last one is told any more
+        function silence() {
+            noticeDue = false
+            notice = ""
+        }
+
+        // Reset: ready for the next run, and the last result no longer asks
+        // for the Reset just done
+        function afterReset() {
+            if (lastResult !== lastOutcome) {
+                //: Told by a screen reader on F1 or R after Reset, after the result of a run that gave no measurement
+                var spoilt = qsTr("That run gave no measurement.")
+                lastResult = qsTr("%1 %2").arg(lastOutcome).arg(spoilt)
+            }
+            var mark = ruler.markNow()
+            sayLater(mark === ""
+                     //: Told by a screen reader after Reset
+                     ? qsTr("Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start.")
+                       .arg(watch.text)
+                     //: Told by a screen reader after Reset, with the ruler beside the loads; %2 is its mark in centimetres
+                     : qsTr("Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start. "
+                            + "The ruler reads %2\u00a0cm at the upper load.").arg(watch.text).arg(mark))
+        }
+
+        // F1 or R: the last run's result again, as long as the program runs.
+        // During a run it says so first, with the stopwatch as it reads now,
+        // and names the last result as the last one.
+        function repeatResult() {
+            if (mainTimer.running)
+                say(lastResult !== ""
+                    //: Told by a screen reader on F1 or R during a run; %1 is the stopwatch's time so far, %2 the result of the last run that stopped
+                    ? qsTr("A run is under way: the stopwatch reads %1 seconds. The last result: %2")
+                      .arg(watch.text).arg(lastResult)
+                    //: Told by a screen reader on F1 or R during the first run; %1 is the stopwatch's time so far
+                    : qsTr("A run is under way: the stopwatch reads %1 seconds. No run has ended yet.").arg(watch.text))
+            else
+                //: Told by a screen reader on F1 or R before any run has ended
+                say(lastResult !== "" ? lastResult : qsTr("No run has ended yet."))
+        }
+
+        // The stopwatch and the fall as a screen reader hears them during a
+        // run
+        function holdRun() {
+            secondTime = watch.text
+            secondFall = fallText()
+        }
+
+        // Speaks the notice anew
+        function announce() {
+            noticeDue = false
+            noticeDue = notice !== ""
+        }
+
+        function say(text) {
+            notice = text
+            announce()
+        }
+
+        // Once the other changes of the same step are told (the caption, the
+        // keyboard's move to Reset)
+        function sayLater(text) {
+            notice = text
+            Qt.callLater(announce)
         }
     }
 
@@ -653,18 +859,17 @@ ApplicationWindow {
         property int loadIndex
         property MouseArea grip: null
         // The top edge of the golden block in load50g.png, below the ring: the
-        // line at which the lab sheet reads the ruler
+        // line at which the ruler is read
         readonly property int blockTop: 11
         readonly property bool held: grip !== null && grip.pressed
         readonly property bool locked: grip !== null && !grip.enabled
-        readonly property bool hanging: inPendulumZone(load)
         // Its height bound to the thread's end by its last drop in the zone
         property bool onStack: false
-        // Where the load is: "held", "shelf", "thread" (under the hook at its
-        // place in the stack) or "zone" (in the pendulum zone but off the
-        // thread, which nothing leaves a load as; told, should it ever come).
-        // Worked out whenever the load has moved; a load
-        // on the thread moves with it, so that its place is never worked out
+        // Where the load is: "held", "shelf" or "thread" (under the hook at
+        // its place in the stack). In the pendulum zone off its place in the
+        // stack a load is only ever on its way there from the hand, and told
+        // as still held. Worked out whenever the load has moved; a load on
+        // the thread moves with it, so that its place is never worked out
         // while the thread has moved on and the load not yet.
         property string place: "shelf"
 
@@ -673,32 +878,22 @@ ApplicationWindow {
                 return "held"
             if (!inPendulumZone(load))
                 return "shelf"
-            var underHook = onStack && x === thread.x - width / 2
-                    && y === thread.y + thread.height + (grip.myPosition - 1) * grip.height
-            return underHook ? "thread" : "zone"
+            return stack.atSlot(load) ? "thread" : "held"
         }
 
+        // Whenever the load has moved, been held or let go, or its grip
+        // locked or unlocked: the housekeeping follows it too
         function updatePlace() {
-            unlocklowestload.due = true
+            theRun.loadsMoved = true
             if (grip !== null)
                 place = findPlace()
         }
 
-        // What a Press does: a load on the shelf is dropped at the hook, the
-        // lowest hanging one on its shelf place. Its stack position and height
-        // come first, so that a screen reader hears it only where it ends.
+        // What a Press does: a load on the shelf hangs at the hook, the
+        // lowest hanging one goes to its shelf place, as a drop there does
         function accessiblePressAction() {
-            if (locked || held)
-                return
-            if (hanging) {
-                x = shelfX(loadIndex)
-            } else {
-                grip.myPosition = countHangedLoads() + 1
-                onStack = true
-                y = thread.y + thread.height + (grip.myPosition - 1) * grip.height
-                x = thread.x - width / 2
-            }
-            releaseLoad(loadIndex)
+            if (!locked && !held)
+                stack.press(load)
         }
 
         function keyboardPress() {
@@ -709,6 +904,7 @@ ApplicationWindow {
         onXChanged: updatePlace()
         onHeldChanged: updatePlace()
         onOnStackChanged: updatePlace()
+        onLockedChanged: updatePlace()
         Accessible.role: locked || held ? Accessible.Graphic : Accessible.Button
         Accessible.name: place === "held"
                          //: A load's name for a screen reader, while it is dragged
@@ -716,11 +912,8 @@ ApplicationWindow {
                          : place === "thread"
                            //: A load's name for a screen reader; %n is its place counted from the hook, 1 the highest
                            ? qsTr("50\u00a0g load, hanging, %n from the hook", "", grip.myPosition)
-                           : place === "zone"
-                             //: A load's name for a screen reader, left in the hanging area off the thread
-                             ? qsTr("50\u00a0g load, left by the thread, counted as hanging")
-                             //: A load's name for a screen reader, on the shelf; %n is the number of loads on the shelf, this one too
-                             : qsTr("50\u00a0g load, on the shelf: %n left there", "", loadsOnShelf)
+                           //: A load's name for a screen reader, on the shelf; %n is the number of loads on the shelf, this one too
+                           : qsTr("50\u00a0g load, on the shelf: %n left there", "", speech.loadsOnShelf)
         //: A load's description for a screen reader
         Accessible.description: qsTr("Space or Enter hangs a load from the shelf on the thread, below the loads "
                                      + "already there, and takes the lowest load on the thread back to the shelf")
@@ -756,12 +949,11 @@ ApplicationWindow {
         drag.maximumX: root.width - parent.width
         drag.minimumY: 0
         drag.maximumY: root.height - parent.height
-        onReleased: releaseLoad(loadIndex)
+        onReleased: stack.release(parent)
         // A drag cut short (the pointer's grab lost to another window) ends
         // as a release there would
-        onCanceled: releaseLoad(loadIndex)
+        onCanceled: stack.release(parent)
         onMyPositionChanged: parent.updatePlace()
-        onEnabledChanged: unlocklowestload.due = true
     }
 
     // One shoe of the brake: a red quarter arc facing the pulley from one side
@@ -770,23 +962,21 @@ ApplicationWindow {
         property int side: 1
         property real arcStart
         property real arcEnd
-        property var d: 10
         // The shoe as this canvas paints it (tools/make_images), shown from
         // the window's first frame until the canvas has painted
         property url picture
         property bool hasPainted: false
         readonly property real closedX: pendulum.x + pendulum.width / 2 - width / 2
+        // Open, 10 px clear of its closed place
+        readonly property real openX: closedX + side * 10
 
         function brake(brakestate) {
-            if (brakestate === true)
-                x = closedX
-            else
-                x = closedX + side * d
+            x = brakestate === true ? closedX : openX
         }
 
         width: 70
         height: 50
-        x: closedX + side * d
+        x: openX
         anchors.verticalCenter: pendulum.verticalCenter
         onPaint: {
             var ctx = getContext("2d")
@@ -797,7 +987,6 @@ ApplicationWindow {
             ctx.stroke()
         }
         onPainted: hasPainted = true
-        onXChanged: unlocklowestload.due = true
 
         Image {
             visible: !parent.hasPainted
@@ -856,7 +1045,7 @@ ApplicationWindow {
         Keys.onPressed: function (event) {
             if ((event.key === Qt.Key_F1 || event.key === Qt.Key_R) && event.modifiers === Qt.NoModifier) {
                 if (!event.isAutoRepeat)
-                    repeatResult()
+                    speech.repeatResult()
                 event.accepted = true
             }
         }
@@ -886,8 +1075,6 @@ ApplicationWindow {
             id: effect
 
             readonly property real glowRadius: 10
-            readonly property real spread: 0.2
-            readonly property color color: "gray"
 
             x: 490
             y: 130
@@ -933,7 +1120,7 @@ ApplicationWindow {
                 padding: 6
                 wrapMode: Text.Wrap
                 color: "darkred"
-                text: [runSpoilt ? spoilage() : "", helpFailure].filter(Boolean).join("\n")
+                text: [theRun.spoilt ? theRun.spoilage() : "", helpFailure].filter(Boolean).join("\n")
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
@@ -960,25 +1147,9 @@ ApplicationWindow {
                     Accessible.description: qsTr("Starts, stops and resumes the experiment")
                     contentItem: PanelLabel {
                         id: startButtonText
-                        text: startCaption(startButton.text)
+                        text: theRun.caption(startButton.text)
                     }
-                    onActivated: {
-                        if (!mainTimer.running) {
-                            holdSpokenRun()
-                            ruler.heldMark = ruler.mark
-                            if (mainTimer.time === 0)
-                                beginMeasurement()
-                        }
-                        mainTimer.running = !mainTimer.running
-                        startButton.text = mainTimer.running ? "Stop " : "Resume "
-                        // Told after the caption: with nothing on the hook
-                        // the clock counts, but nothing moves
-                        if (mainTimer.running && getTotalMass() === 0) {
-                            //: Told by a screen reader when Start is pressed with nothing on the hook
-                            notice = qsTr("No load hangs on the hook: the stopwatch counts, but nothing will turn or fall.")
-                            Qt.callLater(announceNotice)
-                        }
-                    }
+                    onActivated: theRun.startOrStop()
                     // Greyed out at the end of a run while the keyboard was
                     // on it: the keyboard goes on to Reset, after the run's
                     // result has been told
@@ -991,7 +1162,7 @@ ApplicationWindow {
                     id: resetButton
                     text: "Reset"
                     //: The Reset button's name for a screen reader when a run's end brings the keyboard there: the run's result, then the caption
-                    Accessible.name: resultOnReset !== "" ? forSpeech(qsTr("%1 Reset").arg(resultOnReset)) : resetButtonText.text
+                    Accessible.name: speech.resultOnReset !== "" ? forSpeech(qsTr("%1 Reset").arg(speech.resultOnReset)) : resetButtonText.text
                     //: The Reset button's description for a screen reader
                     Accessible.description: qsTr("Turns the cross back and clears the stopwatch for the next experiment")
                     contentItem: PanelLabel {
@@ -1002,7 +1173,7 @@ ApplicationWindow {
                     onActivated: reset()
                     onActiveFocusChanged: {
                         if (!activeFocus)
-                            resultOnReset = ""
+                            speech.resultOnReset = ""
                     }
                 }
                 PanelButton {
@@ -1065,11 +1236,11 @@ ApplicationWindow {
                         antialiasing: true
                         smooth: true
                         Accessible.role: Accessible.StaticText
-                        Accessible.name: runSpoilt
+                        Accessible.name: theRun.spoilt
                                          //: The stopwatch's name for a screen reader, after a run that gives no measurement
-                                         ? qsTr("Stopwatch: %1 seconds. Not a measurement: press Reset.").arg(spokenTime)
+                                         ? qsTr("Stopwatch: %1 seconds. Not a measurement: press Reset.").arg(speech.spokenTime)
                                          //: The stopwatch's name for a screen reader
-                                         : qsTr("Stopwatch: %1 seconds").arg(spokenTime)
+                                         : qsTr("Stopwatch: %1 seconds").arg(speech.spokenTime)
 
                         Rectangle {
                             width: watchFrame.width
@@ -1159,19 +1330,7 @@ ApplicationWindow {
                             event.accepted = true
                         }
                     }
-                    onValueChanged: {
-                        var wasRunning = mainTimer.running
-                        halt()
-                        pendulum.requestPaint()
-                        clearStopwatch()
-                        // The cross goes on from its angle and speed: the
-                        // next run is no measurement until Reset
-                        if (!crossAtRest())
-                            runFromRest = false
-                        if (wasRunning)
-                            //: Told by a screen reader when a cylinder move stops a run
-                            notice = qsTr("Run stopped: the cylinders moved. Press Reset before the next measurement.")
-                    }
+                    onValueChanged: theRun.moveCylinders(value)
 
                     FocusRing {}
                 }
@@ -1184,15 +1343,10 @@ ApplicationWindow {
                 }
             }
 
+            // Where the steps read right to left, the heading and the steps
+            // stand at the box's right edge, where their lines start
             Rectangle {
                 id: instructionsBox
-
-                // Whether the steps read right to left (Arabic): then the
-                // heading and the steps stand at the box's right edge, where
-                // their lines start, mirrored from the left edge they stand
-                // at otherwise. Read from the steps' own text, which aligns by
-                // its direction whatever the mirroring.
-                readonly property bool rightToLeft: instruction.effectiveHorizontalAlignment === Text.AlignRight
 
                 width: 480
                 height: 250
@@ -1224,7 +1378,7 @@ ApplicationWindow {
                         id: instruction
                         color: "darkslategray"
                         padding: 15
-                        transformOrigin: instructionsBox.rightToLeft ? Item.TopRight : Item.TopLeft
+                        transformOrigin: rightToLeft ? Item.TopRight : Item.TopLeft
                         scale: fitScale(implicitWidth, implicitHeight, instructionsBox.width,
                                         instructionsBox.height - title.height - parent.spacing)
                         Accessible.role: Accessible.StaticText
@@ -1281,9 +1435,10 @@ ApplicationWindow {
         Canvas {
             id: pendulum
 
-            // Where the cylinders sit, in whole pixels from the axle: the
-            // slider's place, which a click on the cross moves too
-            property int cylX: cylinderposition.value
+            // Where the cylinders sit, in whole pixels from the axle: written
+            // by the slider's handler and by a click on the cross, and drawn
+            // whoever writes it
+            property int cylX: restCylX
             // Whether the canvas draws the cross: once the cylinders have
             // left the place they start at. Until then the picture of the
             // cross at rest shows it, and the canvas draws nothing, so that
@@ -1309,6 +1464,7 @@ ApplicationWindow {
             onCylXChanged: {
                 if (cylX !== restCylX)
                     drawsItself = true
+                requestPaint()
             }
             onPaint: {
                 if (!drawsItself)
@@ -1369,12 +1525,14 @@ ApplicationWindow {
 
             MouseArea {
                 anchors.fill: parent
+                // The slider follows the cross
                 onClicked: {
-                    halt()
+                    theRun.halt()
                     var d = Math.sqrt(Math.pow(mouseX - pendulum.width / 2, 2)
                                       + Math.pow(mouseY - pendulum.height / 2, 2))
                     if (d > root.pulleyRadius && d < root.pulleyRadius + root.stickLength - root.cylLength) {
-                        cylinderposition.setValue(Math.floor(d))
+                        pendulum.cylX = d
+                        cylinderposition.setValue(pendulum.cylX)
                     }
                     pendulum.requestPaint()
                 }
@@ -1388,8 +1546,8 @@ ApplicationWindow {
             // Its marks, on its right edge, next to the hanging loads
             readonly property bool besideLoads: standsBesideLoads()
             // The mark level with the top of the upper hanging load's golden
-            // block, to the nearest centimetre, as the lab sheet reads it,
-            // while the ruler stands beside the loads; "" otherwise. During a
+            // block, to the nearest centimetre, while the ruler stands beside
+            // the loads; "" otherwise. During a
             // run, the mark as the run started, or where the ruler was last
             // moved to.
             readonly property string mark: mainTimer.running ? heldMark : markNow()
@@ -1414,7 +1572,7 @@ ApplicationWindow {
             // Worked out from where it stands, so that a handler of its move
             // finds it as it is, whatever bindings are still to follow
             function standsBesideLoads() {
-                return Math.abs(x + width - (thread.x - load0.width / 2)) <= 15
+                return Math.abs(x + width - stack.hangX) <= 15
             }
 
             function markNow() {
@@ -1516,7 +1674,7 @@ ApplicationWindow {
                 font.pixelSize: Math.min(10, Math.floor(10 * (stretchBottom - stretchTop - 24)
                                                         / titleAtTen.advanceWidth))
                 // Small bold letters turned on their side: drawn by the font
-                // engine under either renderer, as the canvas drew them
+                // engine, so that they look alike under either renderer
                 renderType: Text.NativeRendering
                 Accessible.ignored: true
 
@@ -1575,8 +1733,8 @@ ApplicationWindow {
             id: load0
             loadIndex: 0
             grip: load0mousearea
-            x: thread.x - load0.width / 2
-            y: thread.y + thread.height
+            x: stack.hangX
+            y: stack.slotY(1)
 
             LoadArea {
                 id: load0mousearea
@@ -1637,18 +1795,18 @@ ApplicationWindow {
         scale: root.sceneScale
         transformOrigin: Item.TopLeft
         Accessible.role: Accessible.StaticText
-        Accessible.name: loadsOnHook === 0
-                         ? (runSpoilt
+        Accessible.name: speech.loadsOnHook === 0
+                         ? (theRun.spoilt
                             //: The hook's name for a screen reader with no load on it, after a run that gives no measurement
                             ? qsTr("Hook: no load hangs on it. Not a measurement: press Reset.")
                             //: The hook's name for a screen reader with no load on it
                             : qsTr("Hook: no load hangs on it"))
-                         : runSpoilt
+                         : theRun.spoilt
                            //: The hook's name for a screen reader, after a run that gives no measurement; %n is the number of loads on it
-                           ? qsTr("Hook: the loads have fallen %1\u00a0cm. Not a measurement: press Reset.", "", loadsOnHook)
-                             .arg(spokenFall)
+                           ? qsTr("Hook: the loads have fallen %1\u00a0cm. Not a measurement: press Reset.", "", speech.loadsOnHook)
+                             .arg(speech.spokenFall)
                            //: The hook's name for a screen reader; %n is the number of loads on it
-                           : qsTr("Hook: the loads have fallen %1\u00a0cm", "", loadsOnHook).arg(spokenFall)
+                           : qsTr("Hook: the loads have fallen %1\u00a0cm", "", speech.loadsOnHook).arg(speech.spokenFall)
         // Tab comes here after the ruler; the keys the scene handles (Tab,
         // F1) work here too
         Accessible.focusable: true
@@ -1665,9 +1823,9 @@ ApplicationWindow {
     // the end of a run and after Reset, wherever the keyboard is
     Item {
         id: runNotice
-        visible: noticeDue && notice !== ""
+        visible: speech.noticeDue && speech.notice !== ""
         Accessible.role: Accessible.Notification
-        Accessible.name: forSpeech(notice)
+        Accessible.name: forSpeech(speech.notice)
     }
 
     // Help's page, when the desktop could not open it
@@ -1679,31 +1837,13 @@ ApplicationWindow {
         target: pageOpener
     }
 
-    // Housekeeping: the lowest-load lock and the brake, twice a second. A tick
-    // has nothing to do while the clock is stopped unless something they
-    // follow has changed since the last tick that did something: a load moved,
-    // held, let go or restacked, a grip locked or unlocked, a shoe moved, the
-    // clock started or stopped, the thread's length. Such a tick returns at
-    // once.
+    // Housekeeping: the lowest-load lock and the brake, twice a second
     Timer {
         id: unlocklowestload
-
-        property bool due: true
-        // The thread's length as the last tick that did something found it
-        property real threadAt: -1
-
         interval: 500
         running: true
         repeat: true
-        onTriggered: {
-            if (!due && !mainTimer.running && threadAt === thread.height)
-                return
-            due = false
-            threadAt = thread.height
-            unlockLowest()
-            brake_left_shoe.brake(!mainTimer.running)
-            brake_right_shoe.brake(!mainTimer.running)
-        }
+        onTriggered: theRun.housekeep()
     }
 
     // Simulation clock: one step of 0.05 simulated seconds per tick
@@ -1745,44 +1885,7 @@ ApplicationWindow {
         interval: 50
         running: false
         repeat: true
-        // The result is told at once, before the keyboard moves on at the end
-        // of a run; a cylinder move that halts the run tells its own notice
-        onRunningChanged: {
-            unlocklowestload.due = true
-            noticeDue = false
-            if (running) {
-                notice = ""
-                return
-            }
-            lastOutcome = runOutcome()
-            lastResult = runResult()
-            notice = lastResult
-            if (halting)
-                Qt.callLater(announceNotice)
-            else if (finishing && startButton.activeFocus)
-                resultOnReset = lastResult
-            else
-                announceNotice()
-        }
-        onTriggered: {
-            time = time + dt
-            var e = getEpsilon()
-            if (!runMassChanged && m_0 !== runMass)
-                runMassChanged = true
-            d_omega = (180 / Math.PI) * e * dt
-            omega = omega + d_omega
-            d_alpha = (omega + d_omega / 2) * dt
-            root.alpha = root.alpha + d_alpha
-            root.threadCurrentLengt = root.alpha * Math.PI / 180 * root.pulleyRadius
-            if (Math.round(time / dt) % Math.round(1 / dt) === 0)
-                holdSpokenRun()
-            if (thread.height > root.threadLength) {
-                finishing = true
-                running = false
-                startButton.enabled = false
-                finishing = false
-            }
-        }
+        onTriggered: theRun.tick()
     }
 
     // About window, opened from the panel
@@ -1829,7 +1932,10 @@ ApplicationWindow {
             sourceComponent: Component {
                 // The whole content shrinks to fit the window when the desktop's
                 // font makes it larger than the window. A screen reader reads it
-                // whole as the window opens.
+                // whole as the window opens. Where the texts read right to
+                // left it is laid out from the window's right edge, the
+                // picture on the right, each text at the right edge of the
+                // column.
                 RowLayout {
                     id: rowlt
 
@@ -1842,13 +1948,6 @@ ApplicationWindow {
                             "license": license,
                             "dialogclosebutton": dialogclosebutton
                         })
-                    // Whether the window's texts read right to left (Arabic):
-                    // then it is laid out from the window's right edge, the
-                    // picture on the right, each text at the right edge of the
-                    // column. Read from the disclaimer's own text, which aligns
-                    // by its direction whatever the mirroring.
-                    readonly property bool rightToLeft: license.effectiveHorizontalAlignment === Text.AlignRight
-
                     x: rightToLeft ? mydialog.width - width : 0
                     spacing: 10
                     transformOrigin: rightToLeft ? Item.TopRight : Item.TopLeft

@@ -30,6 +30,8 @@ class ClockTest : public PendulumTest
     void crossClickDuringARun();
     void finishedRunIgnoresStart();
     void resetWhileRunning();
+    void runStateSurvivesAWrite_data();
+    void runStateSurvivesAWrite();
     void noRepaintWhileTurning();
     void realTimeRunMatchesTicks();
     void aLessonLong();
@@ -295,6 +297,56 @@ void ClockTest::resetWhileRunning()
     QCOMPARE(p.number("thread.height"), 100.0);
     QCOMPARE(p.number("hook.y"), 231.0);
     QCOMPARE(p.number("load1.y"), 261.0);
+}
+
+// A property of the run's state written from outside, as a caller may, then
+// a load hung and the clock started and stopped from the window: the caption
+// agrees with the clock, the load hangs at the thread's end, the result told
+// is the one the stopwatch shows, and the run is a measurement only when it
+// started from rest.
+void ClockTest::runStateSurvivesAWrite_data()
+{
+    QTest::addColumn<QString>("write");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("stopwatch");
+    QTest::addColumn<bool>("measurement");
+    const QStringList run = {"hang", "start", "tick", "start"};
+    // A run that did not start at 0.0 on Start begins no measurement: the
+    // load hung since changes its mass. So does one a caller started.
+    QTest::newRow("stopwatch") << "mainTimer.time = 1.2" << run << "2.2" << false;
+    QTest::newRow("cross turned") << "root.alpha = 30" << run << "1.0" << false;
+    QTest::newRow("cross turning") << "mainTimer.omega = 100" << run << "1.0" << false;
+    QTest::newRow("thread unwound") << "root.threadCurrentLengt = 60" << run << "1.0" << false;
+    QTest::newRow("caption") << "startButton.text = 'Resume '" << run << "1.0" << true;
+    QTest::newRow("clock started, then Stop")
+        << "mainTimer.running = true" << QStringList{"hang", "tick", "start"} << "1.0" << false;
+    QTest::newRow("clock stopped, then Start")
+        << "mainTimer.running = true; mainTimer.running = false" << run << "1.0" << true;
+}
+
+void ClockTest::runStateSurvivesAWrite()
+{
+    QFETCH(QString, write);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, stopwatch);
+    QFETCH(bool, measurement);
+    p.eval(write);
+    for (const QString &step : steps) {
+        if (step == "hang")
+            hang(1);
+        else if (step == "start")
+            clickStart();
+        else
+            p.tick("mainTimer", 20);
+    }
+    verifyState(false, "Resume ", true);
+    QCOMPARE(p.text("watch.text"), stopwatch);
+    QCOMPARE(p.text("load0.place"), QStringLiteral("thread"));
+    QCOMPARE(p.number("load0.y"), p.number("thread.y + thread.height"));
+    QCOMPARE(p.text("notice"), p.text("lastResult"));
+    QVERIFY2(p.text("lastResult").startsWith("Stopped at " + stopwatch + " seconds"),
+             qPrintable(p.text("lastResult")));
+    QCOMPARE(p.text("warningText.text").isEmpty(), measurement);
 }
 
 void ClockTest::noRepaintWhileTurning()

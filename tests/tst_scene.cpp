@@ -50,6 +50,8 @@ class SceneTest : public PendulumTest
     void piecesInTheFirstFrame_data();
     void piecesInTheFirstFrame();
     void crossDrawnOnceTheCylindersMove();
+    void cylindersSurviveAWrite_data();
+    void cylindersSurviveAWrite();
     void looksAsItShould_data();
     void looksAsItShould();
 };
@@ -474,6 +476,73 @@ void SceneTest::piecesInTheFirstFrame()
             count += isOf(shown.pixel(x, y));
     QVERIFY2(count >= least * scale * scale,
              qPrintable(QStringLiteral("%1 pixels of %2").arg(count).arg(colour)));
+}
+
+// The cylinders' place written from outside, as a caller of the cross or of
+// the slider may, then the window used as a student uses it: the cross is
+// drawn where the cylinders stand, and after a click on the cross, a drag of
+// the slider or a run the cylinders and the slider agree.
+void SceneTest::cylindersSurviveAWrite_data()
+{
+    QTest::addColumn<QString>("write");
+    QTest::addColumn<QString>("use");
+    QTest::addColumn<int>(
+        "cylX"); // where they stand afterwards; -1: where the drag leaves the slider
+    QTest::newRow("cylX written at rest") << "pendulum.cylX = 70"
+                                          << "" << 70;
+    QTest::newRow("cylX written back to the start") << "pendulum.cylX = 70; pendulum.cylX = 50"
+                                                    << "" << 50;
+    QTest::newRow("cylX written, then a click on the cross") << "pendulum.cylX = 70"
+                                                             << "click" << 40;
+    QTest::newRow("cylX written, then the slider dragged") << "pendulum.cylX = 40"
+                                                           << "drag" << -1;
+    QTest::newRow("cylX written, then a run") << "pendulum.cylX = 70"
+                                              << "run" << 70;
+    QTest::newRow("slider written, then a click on the cross") << "cylinderposition.value = 60"
+                                                               << "click" << 40;
+    QTest::newRow("slider written, then dragged") << "cylinderposition.value = 40"
+                                                  << "drag" << -1;
+    QTest::newRow("slider written, then a run") << "cylinderposition.value = 60.5"
+                                                << "run" << 60;
+}
+
+void SceneTest::cylindersSurviveAWrite()
+{
+    QFETCH(QString, write);
+    QFETCH(QString, use);
+    QFETCH(int, cylX);
+    p.eval(write);
+    if (use == "click") {
+        p.click(kPulleyCentre + QPointF(-39, 12)); // 40.8 px out
+    } else if (use == "drag") {
+        QQuickItem *slider = p.item("cylinderposition");
+        QQuickItem *handle = p.item("cylinderposition.handle");
+        const double left = p.number("cylinderposition.leftPadding");
+        const double span = p.number("cylinderposition.availableWidth") - handle->width();
+        p.drag(p.centreOf("cylinderposition.handle"),
+               slider->mapToScene(
+                   QPointF(left + handle->width() / 2 + 0.75 * span, slider->height() / 2)),
+               8);
+        cylX = int(p.number("cylinderposition.value"));
+        QVERIFY2(qAbs(cylX - 70) <= 2, qPrintable(QString::number(cylX)));
+    } else if (use == "run") {
+        p.click(p.centreOf("startButton"));
+        QVERIFY(p.truth("mainTimer.running"));
+        QCOMPARE(p.text("startButton.text"), QStringLiteral("Stop "));
+        p.click(p.centreOf("startButton"));
+        QCOMPARE(p.text("startButton.text"), QStringLiteral("Resume "));
+    }
+    QCOMPARE(p.number("pendulum.cylX"), double(cylX));
+    if (use == "click" || use == "drag")
+        QCOMPARE(p.number("Math.trunc(cylinderposition.value)"), double(cylX));
+    QVERIFY(p.waitForFrame());
+    QTRY_VERIFY_WITH_TIMEOUT(isPlainBlue(p.pixel(p.grab(), kPulleyCentre + QPointF(cylX + 20, -6))),
+                             kPatience);
+    const QImage shown = p.grab();
+    QVERIFY(isShadedBlue(p.pixel(shown, kPulleyCentre + QPointF(cylX + 20, 6))));
+    // Nothing of them where they stood before
+    if (cylX != 50)
+        QVERIFY(!isPlainBlue(p.pixel(shown, kPulleyCentre + QPointF(cylX < 50 ? 70 : 55, -6))));
 }
 
 void SceneTest::looksAsItShould_data()

@@ -185,12 +185,6 @@
         </translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>50&#xa0;g load, left by the thread, counted as hanging</source>
-        <extracomment>A load&apos;s name for a screen reader, left in the hanging area off the thread</extracomment>
-        <translation>Masse de 50 grammes, détachée du fil, comptée comme suspendue</translation>
-    </message>
-    <message>
         <location line="+4"/>
         <source>Space or Enter hangs a load from the shelf on the thread, below the loads already there, and takes the lowest load on the thread back to the shelf</source>
         <extracomment>A load&apos;s description for a screen reader</extracomment>
