@@ -120,20 +120,6 @@ QObject *accessibleAttached(const QObject *item)
     return nullptr;
 }
 
-// Whether a signal of an object has a handler: an item that is no button is
-// offered a screen reader's Press only where the document handles it in
-// Accessible.onPressAction. Qt has no public question for it: QObject asks it
-// only of its own signals.
-struct SignalPeek : QObject
-{
-    static bool connected(const QObject *object, const char *signal)
-    {
-        const QMetaObject *meta = object->metaObject();
-        const int index = meta->indexOfSignal(signal);
-        return index >= 0 && (object->*(&SignalPeek::isSignalConnected))(meta->method(index));
-    }
-};
-
 // The items of the document that a screen reader sees, in the tree Qt Quick
 // gives them: under the nearest ancestor that is one, or the window. Their
 // parents and children, names, roles, states and actions are as Qt Quick
@@ -284,15 +270,14 @@ class DocumentItemAccessible : public QAccessibleObject,
             names << pressAction();
         if (state().focusable)
             names << setFocusAction();
-        if (QObject *a = attached()) {
-            const std::pair<const char *, QString> handled[] = {
-                {"pressAction()", pressAction()},
-                {"toggleAction()", toggleAction()},
-                {"increaseAction()", increaseAction()},
-                {"decreaseAction()", decreaseAction()}};
-            for (const auto &[signal, action] : handled)
-                if (SignalPeek::connected(a, signal) && !names.contains(action))
-                    names << action;
+        // Beyond what its role implies, an item offers the actions the
+        // document gives it as functions accessible<Action>Action()
+        const QMetaObject *meta = object()->metaObject();
+        for (const QString &action :
+             {pressAction(), toggleAction(), increaseAction(), decreaseAction()}) {
+            const QByteArray function = "accessible" + action.toLatin1() + "Action()";
+            if (meta->indexOfMethod(function) >= 0 && !names.contains(action))
+                names << action;
         }
         return names;
     }

@@ -889,15 +889,13 @@ ApplicationWindow {
                 place = findPlace()
         }
 
-        // What a Press does: a load on the shelf hangs at the hook, the
-        // lowest hanging one goes to its shelf place, as a drop there does
-        function accessiblePressAction() {
+        // What Space, Enter and a screen reader's Press do: a load on the
+        // shelf hangs at the hook, the lowest hanging one goes to its shelf
+        // place, as a drop there does. A screen reader is offered the Press
+        // only while the load is a button (neither locked nor held).
+        function keyboardPress() {
             if (!locked && !held)
                 stack.press(load)
-        }
-
-        function keyboardPress() {
-            accessiblePressAction()
         }
 
         source: "load50g.png"
@@ -920,6 +918,7 @@ ApplicationWindow {
         // Tab passes over the upper loads on the thread (takesKeyboardFocus),
         // worked out as Tab is pressed rather than at every step of a run
         Accessible.focusable: true
+        Accessible.onPressAction: keyboardPress()
 
         FocusRing {}
         // On the thread, it moves with the thread and keeps its place in the
@@ -1590,6 +1589,11 @@ ApplicationWindow {
                 placeRulerBesideLoads()
             }
 
+            // A picture, yet a screen reader may press it: as Space does
+            function accessiblePressAction() {
+                placeRulerBesideLoads()
+            }
+
             function tellPlace() {
                 if (!placing)
                     spokenName = placeName
@@ -1618,7 +1622,6 @@ ApplicationWindow {
             Accessible.description: qsTr("Drag it beside the loads to read how far they fall; a click, Space "
                                          + "or Enter puts it there, left of the loads and as high as it goes")
             Accessible.focusable: true
-            Accessible.onPressAction: placeRulerBesideLoads()
             onPaint: {
                 var ctx = getContext("2d")
                 ctx.strokeStyle = "white"

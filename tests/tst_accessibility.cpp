@@ -385,7 +385,7 @@ void AccessibilityTest::wordsAgreeWithTheCount()
     p.setLanguage(QLocale::c()); // for the tests after this one
     p.takeOverTimers();
     for (int i = 0; i < hung; ++i)
-        p.eval(QStringLiteral("load%1.accessiblePressAction()").arg(i));
+        p.eval(QStringLiteral("load%1.keyboardPress()").arg(i));
     QVERIFY2(name("load4").contains(shelf), qPrintable(name("load4")));
     QVERIFY2(name("hook").contains(fallen), qPrintable(name("hook")));
     if (hung == 0)

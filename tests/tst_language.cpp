@@ -219,7 +219,7 @@ class LanguageTest : public PendulumTest
     void runToTheEnd()
     {
         p.takeOverTimers();
-        p.eval("load0.accessiblePressAction(); load1.accessiblePressAction(); "
+        p.eval("load0.keyboardPress(); load1.keyboardPress(); "
                "placeRulerBesideLoads()");
         p.click(p.onWindow(p.centreOf("startButton")));
         QTRY_VERIFY_WITH_TIMEOUT(p.truth("mainTimer.running"), kPatience);
