@@ -61,12 +61,15 @@ Window {
 
     //: The code window's title
     title: qsTr("Drenvik Pendulum — class variant")
+    // The window as large as its form, neither larger nor smaller: each size
+    // bound to the form, not to another size of the window, which Qt 6 moves
+    // as its limits change
     width: 480
     height: form.implicitHeight + 2 * form.anchors.margins
-    minimumWidth: width
-    maximumWidth: width
-    minimumHeight: height
-    maximumHeight: height
+    minimumWidth: 480
+    maximumWidth: 480
+    minimumHeight: form.implicitHeight + 2 * form.anchors.margins
+    maximumHeight: form.implicitHeight + 2 * form.anchors.margins
     visible: true
 
     Shortcut {
