@@ -285,7 +285,10 @@ ApplicationWindow {
         property bool loadsMoved: true
         // The clock, the thread's length and the brake shoes as the
         // housekeeping last left them
-        property string housekept: ""
+        property bool keptRunning: true
+        property real keptThread: -1
+        property real keptLeftShoe: -1
+        property real keptRightShoe: -1
 
         // Whether the cross and the loads stand where Reset puts them; asked
         // when it matters, not worked out at every tick
@@ -448,21 +451,22 @@ ApplicationWindow {
                 finish()
         }
 
-        function housekeepingState() {
-            return mainTimer.running + " " + thread.height + " " + brake_left_shoe.x + " " + brake_right_shoe.x
-        }
-
         // The lowest-load lock and the brake, closed while the clock stands.
         // While the clock stands, a tick that finds the loads, the clock, the
-        // thread and the shoes as it left them has nothing to do.
+        // thread and the shoes as it left them has nothing to do: four
+        // numbers compared, nothing made.
         function housekeep() {
-            if (!mainTimer.running && !loadsMoved && housekept === housekeepingState())
+            if (!mainTimer.running && !keptRunning && !loadsMoved && thread.height === keptThread
+                    && brake_left_shoe.x === keptLeftShoe && brake_right_shoe.x === keptRightShoe)
                 return
             unlockLowest()
             brake_left_shoe.brake(!mainTimer.running)
             brake_right_shoe.brake(!mainTimer.running)
             loadsMoved = false
-            housekept = housekeepingState()
+            keptRunning = mainTimer.running
+            keptThread = thread.height
+            keptLeftShoe = brake_left_shoe.x
+            keptRightShoe = brake_right_shoe.x
         }
     }
 
