@@ -771,6 +771,8 @@ int runFloorInstance()
         return 1;
     SpaceStarts spaceStarts(clock);
     window->installEventFilter(&spaceStarts);
+    // The same host as the program's: its heap's free pages given back too
+    drenvik::returnFreedMemoryAfterStart(window);
     return QGuiApplication::exec();
 }
 
