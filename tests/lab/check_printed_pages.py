@@ -3,7 +3,7 @@
 and in every language the pages are written in: no two words printed over
 each other, and no number parted from its unit at a line's end.
 
-    check_printed_pages.py LAB_DIR [LANGUAGE...]
+    check_printed_pages.py [--pages PAGE,PAGE...] LAB_DIR [LANGUAGE...]
 
 Prints each page to PDF as a teacher's browser does (Chromium, A4) and reads
 every word's box from it (pdftotext -bbox). Two words overlap where
@@ -13,7 +13,8 @@ is parted from its unit where a printed line ends with the number and the
 next line starts with the unit ("по 50" / "г"), or a unit is parted inside
 ("м/" / "с²", "10.00 厘" / "米"). The data files beside them (the data
 template and the spreadsheet) hold no soft hyphen. Without languages, those
-of LAB_DIR's folders.
+of LAB_DIR's folders. --pages names the pages of another set (a class
+pack's), checked the same way; their folders hold no data files.
 """
 import concurrent.futures
 import html
@@ -190,22 +191,27 @@ def hyphenated_data(folder):
     return found
 
 
-def check(lab, language, scratch):
+def check(lab, language, scratch, pages=PAGES):
     folder = lab / language if language != "en" else lab
-    rtl = 'dir="rtl"' in (folder / PAGES[0]).read_text(encoding="utf-8")[:2000]
-    problems = ["%s %s" % (language, p) for p in hyphenated_data(folder)]
-    for page in PAGES:
-        pages = printed(folder / page, scratch)
-        problems += ["%s %s: %s" % (language, page, p) for p in overlapping(pages) + parted(pages, rtl)]
+    rtl = 'dir="rtl"' in (folder / pages[0]).read_text(encoding="utf-8")[:2000]
+    problems = ["%s %s" % (language, p) for p in hyphenated_data(folder)] if pages == PAGES else []
+    for page in pages:
+        sheets = printed(folder / page, scratch)
+        problems += ["%s %s: %s" % (language, page, p) for p in overlapping(sheets) + parted(sheets, rtl)]
     return problems
 
 
 def main():
-    lab = Path(sys.argv[1]).resolve()
-    languages = sys.argv[2:] or ["en"] + sorted(p.name for p in lab.iterdir() if (p / PAGES[0]).exists())
+    arguments = sys.argv[1:]
+    pages = PAGES
+    if arguments[0] == "--pages":
+        pages = tuple(arguments[1].split(","))
+        arguments = arguments[2:]
+    lab = Path(arguments[0]).resolve()
+    languages = arguments[1:] or ["en"] + sorted(p.name for p in lab.iterdir() if (p / pages[0]).exists())
     with tempfile.TemporaryDirectory() as scratch:
         with concurrent.futures.ThreadPoolExecutor(max_workers=2) as pool:
-            results = list(pool.map(lambda language: check(lab, language, scratch), languages))
+            results = list(pool.map(lambda language: check(lab, language, scratch, pages), languages))
     problems = [p for result in results for p in result]
     for problem in problems:
         print(problem)

@@ -9,7 +9,9 @@
 // In English into OUTPUT_DIR, and in each language of TEMPLATE_DIR/po/LINGUAS
 // (or each one named) into a folder of its own there, from the language's
 // catalogue; --messages writes the texts the catalogues translate.
+// With --class and --students, a class's pack instead (classpack.cpp).
 // Usage: make_labsheet TEMPLATE_DIR OUTPUT_DIR [LANGUAGE...]   (needs a display: xvfb-run)
+//        make_labsheet --class NAME --students N TEMPLATE_DIR OUTPUT_DIR [LANGUAGE...]
 //
 // session.cpp opens the document and runs the scripts of scripts/ in it,
 // pictures.cpp looks at what the window shows, numbers.cpp and
@@ -19,6 +21,8 @@
 // templates.cpp translates the templates and gathers their texts.
 
 #include "catalogue.h"
+#include "classpack.h"
+#include "failure.h"
 #include "leaks.h"
 #include "pages.h"
 #include "pictures.h"
@@ -53,30 +57,17 @@ Sheets::Quoted quoted(Program &program, int stopLine)
 // started in the page's language.
 void makeSheets(const QDir &templates, const QDir &output, const QStringList &languages)
 {
-    // The cylinder settings of the answer key, in scene pixels: both ends of
-    // the slider, the start-up setting, and whole centimetres between, each
-    // reached from the pulley with the keyboard's steps of a centimetre.
-    const QList<double> settings = {21, 30, 39, 50, 60, 69, 78, 87};
-    Sheets::Seen seen;
-    Sheets::Quoted english;
-    QJsonObject parameters, panel;
-    QJsonArray runs;
-    QPair<double, double> title;
-    const int block = blockTop();
+    Measured measured;
     {
         Program program;
-        parameters = program.object(script("parameters"));
-        panel = panelStates(program);
-        title = titleSpan(program);
-        runs = program.array(script("runs", QStringLiteral("(%1, %2, %3)")
-                                                .arg(script("set-up-run"), javaScriptList(settings),
-                                                     QString::number(block))));
-        seen.stopwatch = program.array(script("stopwatch"));
-        seen.spoken = program.object(script("spoken", QStringLiteral("(-1)")));
-        seen.rulerHides = rulerHides(program, settings);
-        seen.rulerInRuns = rulerInRuns(program, settings);
-        english = {panel, seen.spoken};
+        measured = measure(program);
     }
+    const QJsonObject &parameters = measured.parameters, &panel = measured.panel;
+    const QJsonArray &runs = measured.runs;
+    const QPair<double, double> title = measured.title;
+    const int block = measured.block;
+    const Sheets::Seen &seen = measured.seen;
+    const Sheets::Quoted english = {panel, seen.spoken};
     const Catalogue englishWords;
     writeSheets(templates, output,
                 Sheets(parameters, runs, panel, title, block, seen, english, englishWords),
@@ -100,6 +91,8 @@ int main(int argc, char *argv[])
     const bool messages = argc > 1 && std::strcmp(argv[1], "--messages") == 0;
     if (argc < 3 + messages) {
         std::fprintf(stderr, "usage: make_labsheet TEMPLATE_DIR OUTPUT_DIR [LANGUAGE...]\n"
+                             "       make_labsheet --class NAME --students N TEMPLATE_DIR "
+                             "OUTPUT_DIR [LANGUAGE...]\n"
                              "       make_labsheet --messages TEMPLATE_DIR POT_FILE\n");
         return 2;
     }
@@ -113,10 +106,24 @@ int main(int argc, char *argv[])
         }
         drenvik::prepareApplication();
         QGuiApplication app(argc, argv);
-        const QStringList arguments = app.arguments().mid(1);
+        QStringList arguments = app.arguments().mid(1);
+        QString className;
+        int students = 0;
+        if (arguments.size() > 5 && arguments[0] == QLatin1String("--class") &&
+            arguments[2] == QLatin1String("--students")) {
+            className = arguments[1];
+            students = arguments[3].toInt();
+            arguments = arguments.mid(4);
+            if (className.trimmed().isEmpty() || students < 1)
+                fail(QStringLiteral("a class pack needs a class's name and a number of students"));
+        }
         const QDir templates(arguments[0]);
-        makeSheets(templates, QDir(arguments[1]),
-                   arguments.size() > 2 ? arguments.mid(2) : pageLanguages(templates));
+        const QStringList languages =
+            arguments.size() > 2 ? arguments.mid(2) : pageLanguages(templates);
+        if (students > 0)
+            writeClassPack(templates, QDir(arguments[1]), className, students, languages);
+        else
+            makeSheets(templates, QDir(arguments[1]), languages);
         drenvik::checkForLeaks();
     } catch (const std::exception &failure) {
         std::fprintf(stderr, "make_labsheet: %s\n", failure.what());

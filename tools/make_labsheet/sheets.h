@@ -65,6 +65,9 @@ class Sheets
     QMap<QString, QString> values() const;
     // The answer key's rows: every run of the key, evaluated as a class does.
     QString answerKey() const;
+    // The line through the key's student values, each setting's mean of I
+    // against d squared, with the uncertainties of its scatter.
+    Line keyFit() const { return keyLine(); }
     // The students' grid fills a portrait page; the teacher's worked graph
     // sits in the notes' text.
     QString gridSvg() const { return graph(QString(), {}, nullptr, 820); }
