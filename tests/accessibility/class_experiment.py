@@ -27,6 +27,7 @@ from desktop import BUTTON, PATIENCE, Failure, Program, actions, do, states, wai
 
 CODE_WINDOW = "Drenvik Pendulum \u2014 class variant"
 QUESTION = "What is the code on your slip?"
+HINT = "Four letters and digits, such as K7-1T."
 
 # What is typed, the code it is, its cylinder mass in grams; the first row
 # also goes through the errors.
@@ -86,7 +87,13 @@ def shows(reading, time):
 def check_code_window(p):
     window = p.window
     field = p.get(QUESTION, "text", window)
+    # The hint, as the field's description, and the text typed, which a
+    # screen reader reads back
+    if not field.description.startswith(HINT):
+        raise Failure("the field's description: %r" % field.description)
     wanted = {"editable", "focusable", "enabled"}
+    if text_of(field) != "":
+        raise Failure("the field starts with %r" % text_of(field))
     if not wanted <= states(field):
         raise Failure("the field's states: %s" % states(field))
     button = p.get("Open the lab", BUTTON, window)
