@@ -69,6 +69,7 @@ for suite in "${suites[@]}"; do
     >"$work/out.txt" 2>&1 &
   program=$!
   check_class_start "Debian $suite, the class program" "$work/out.txt" K7-1T
+  echo "-- Debian $suite: the class program from its entry, with a code"
   # On a Polish and on a German desktop (their locales there, as on such a
   # desktop) the menu names the program in the language, and the program
   # speaks it: Help hands the desktop the lab sheet in that language.

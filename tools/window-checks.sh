@@ -21,7 +21,8 @@ alive() {
 find_window() {
   alive "$program" || fail "the program ended before its window came up"
   window=$(xdotool search --pid "$program" --name "${window_title:-^Drenvik Pendulum\$}" 2>/dev/null | head -n 1) || true
-  [ -n "$window" ] && xwininfo -id "$window" | grep -q 'Map State: IsViewable'
+  # (a window found may be gone by the time it is asked about)
+  [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable'
 }
 
 # The pointer to the screen's corner, off the window: a window that maps under
