@@ -473,6 +473,10 @@ QAccessibleInterface *documentItemFactory(const QString &, QObject *object)
 {
     if (auto *window = qobject_cast<QQuickWindow *>(object))
         return new WindowAccessible(window);
+    // A field the user types in is Qt Quick's to tell: its text, the caret
+    // and what is typed, which a screen reader reads back
+    if (object->inherits("QQuickTextInput"))
+        return nullptr;
     QAccessibleInterface *accessible = nullptr;
     if (isPanelButton(object))
         accessible = new PanelButtonAccessible(static_cast<QQuickItem *>(object));

@@ -117,12 +117,19 @@ Window {
             inputMethodHints: Qt.ImhPreferUppercase | Qt.ImhNoPredictiveText
             Accessible.name: question.text
             Accessible.description: hint.text
+            // The field gives a screen reader its placeholder, none, as its
+            // description once a screen reader turns up: the hint again
+            Accessible.onDescriptionChanged: {
+                if (Accessible.description !== hint.text)
+                    Accessible.description = hint.text
+            }
             onAccepted: tryCode()
         }
 
         // What is wrong with the text given: shown under the field, and told
-        // by a screen reader as it shows, wherever the keyboard is
-        Label {
+        // by a screen reader as it shows, wherever the keyboard is (a Text:
+        // a Label makes itself plain text to a screen reader)
+        Text {
             id: codeError
 
             Layout.fillWidth: true

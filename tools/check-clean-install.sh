@@ -2,7 +2,8 @@
 # Installs the program's Debian package on clean Debian systems, made anew
 # with mmdebstrap, and starts it there as the desktop's menu does, on an X
 # server of this machine: its window must come up, with its icon and nothing
-# printed, and Quit must end it with 0.
+# printed, and Quit must end it with 0; and so must the class program's, once
+# its code window has been given a code.
 #   tools/check-clean-install.sh [DEB [SUITE...]]
 # Without a package it packs the one built in build/ (BUILD_DIR); the suites
 # are Debian 12 and 13 (bookworm trixie) unless named. Needs root. The
@@ -60,6 +61,15 @@ for suite in "${suites[@]}"; do
     sh -c "mkdir -p -m 700 /run/user/0 && cd '$path' && exec $exec_line" >"$work/out.txt" 2>&1 &
   program=$!
   check_menu_start "Debian $suite" "$work/out.txt"
+  # The class program from its own entry: the code window, then the lab
+  # with the code in its title.
+  class_entry=$root/usr/share/applications/example.drenvik.Pendulum.Class.desktop
+  chroot "$root" env -i DISPLAY="$DISPLAY" HOME=/root PATH=/usr/bin:/bin XDG_RUNTIME_DIR=/run/user/0 \
+    sh -c "cd '$(sed -n 's/^Path=//p' "$class_entry")' && exec $(sed -n 's/^Exec=//p' "$class_entry")" \
+    >"$work/out.txt" 2>&1 &
+  program=$!
+  check_class_start "Debian $suite, the class program" "$work/out.txt" K7-1T
+  echo "-- Debian $suite: the class program from its entry, with a code"
   # On a Polish and on a German desktop (their locales there, as on such a
   # desktop) the menu names the program in the language, and the program
   # speaks it: Help hands the desktop the lab sheet in that language.

@@ -16,11 +16,13 @@ alive() {
   [ -r "/proc/$1/status" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$1/status"
 }
 
-# The main window of $program, once mapped, in $window.
+# The main window of $program, once mapped, in $window; the window of the
+# title $window_title instead, if set (a pattern of the whole title).
 find_window() {
   alive "$program" || fail "the program ended before its window came up"
-  window=$(xdotool search --pid "$program" --name '^Drenvik Pendulum$' 2>/dev/null | head -n 1) || true
-  [ -n "$window" ] && xwininfo -id "$window" | grep -q 'Map State: IsViewable'
+  window=$(xdotool search --pid "$program" --name "${window_title:-^Drenvik Pendulum\$}" 2>/dev/null | head -n 1) || true
+  # (a window found may be gone by the time it is asked about)
+  [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable'
 }
 
 # The pointer to the screen's corner, off the window: a window that maps under
@@ -72,4 +74,31 @@ check_help() {
   wait "$program" || status=$?
   [ "$status" -eq 0 ] || fail "$what: the program ended with $status: $(cat "$output")"
   [ ! -s "$output" ] || fail "$what: the program printed: $(cat "$output")"
+}
+
+# The started class $program as the menu shows it: its code window with the
+# program's icon; the code typed into it and Enter open the main window, whose
+# title carries the code, with its icon and panel; Quit ends it with 0,
+# nothing printed to the file given.
+#   check_class_start WHAT OUTPUT_FILE CODE
+check_class_start() {
+  local what=$1 output=$2 code=$3 status=0
+  window_title='^Drenvik Pendulum — class variant$'
+  until_true find_window || fail "$what: no code window came up: $(cat "$output")"
+  xprop -id "$window" _NET_WM_ICON | head -c 200 | grep -q "48 x 48\|48, 48" \
+    || fail "$what: the code window does not carry the program's icon"
+  xdotool windowfocus --sync "$window"
+  xdotool type --delay 50 "$code"
+  xdotool key Return
+  window_title="^Drenvik Pendulum — $code\$"
+  until_true find_window || fail "$what: no main window with the code $code came up: $(cat "$output")"
+  unset window_title
+  park_pointer
+  xprop -id "$window" _NET_WM_ICON | head -c 200 | grep -q "48 x 48\|48, 48" \
+    || fail "$what: the main window does not carry the program's icon"
+  until_true quit_is_green || fail "$what: the main window never showed its panel"
+  xdotool mousemove --window "$window" 760 214 click 1
+  wait "$program" || status=$?
+  [ "$status" -eq 0 ] || fail "$what: the class program ended with $status: $(cat "$output")"
+  [ ! -s "$output" ] || fail "$what: the class program printed: $(cat "$output")"
 }

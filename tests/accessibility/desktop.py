@@ -77,7 +77,7 @@ class Program:
     """The program, started with a screen reader's interface turned on (or,
     with screen_reader_turns_it_on, left to the screen reader to turn on)."""
 
-    def __init__(self, path, screen_reader_turns_it_on=False, language=None):
+    def __init__(self, path, screen_reader_turns_it_on=False, language=None, window="Drenvik Pendulum"):
         self.opened = tempfile.NamedTemporaryFile(prefix="opened-", delete=False).name
         fake = tempfile.mkdtemp()
         with open(os.path.join(fake, "xdg-open"), "w") as script:
@@ -95,7 +95,8 @@ class Program:
         self.process = subprocess.Popen([path], cwd=os.path.dirname(path), env=env,
                                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         self.app = wait_for("the program on the accessibility bus", self.find_app)
-        self.window = wait_for("its main window", lambda: self.frame("Drenvik Pendulum"))
+        # The window it opens with, by its name
+        self.window = wait_for("its window %r" % window, lambda: self.frame(window))
 
     def opener(self):
         """The desktop's opener: writes down each address it is given."""

@@ -2,7 +2,7 @@
 """Whether the gettext catalogues of the desktop entry, the AppStream
 metadata and the manual page are current, and name the program's languages.
 
-    check_po.py PO_DIR DESKTOP_TEMPLATE METAINFO_TEMPLATE LANGUAGE...
+    check_po.py PO_DIR DESKTOP_TEMPLATE... METAINFO_TEMPLATE LANGUAGE...
     check_po.py --man PO_DIR PAGE LANGUAGE...
     check_po.py --lab GENERATOR TEMPLATE_DIR LANGUAGE...
 
@@ -87,7 +87,10 @@ def main():
             linguas = [language for language in languages if language not in ("en", "zh_CN")]
             run("po4a-updatepo", "-f", "man", "-M", "UTF-8", "-m", page, "-p", pot)
         else:
-            po_dir, desktop, metainfo, *languages = arguments
+            # One catalogue a language serves every desktop entry
+            po_dir, *rest = arguments
+            entries = [template for template in rest if template.endswith(".desktop.in")]
+            metainfo, *languages = rest[len(entries):]
             linguas = (Path(po_dir) / "LINGUAS").read_text().split()
             if sorted(linguas) != sorted(languages):
                 found.append("LINGUAS lists %s, the program speaks %s" % (sorted(linguas), sorted(languages)))
@@ -97,7 +100,7 @@ def main():
                              % (sorted(told), sorted(languages)))
             desktop_pot, metainfo_pot = (str(Path(scratch) / n) for n in ("d.pot", "m.pot"))
             run("xgettext", "--from-code=UTF-8", "-L", "Desktop", "-k", "-kName", "-kGenericName",
-                "-kComment", "-kKeywords", "-o", desktop_pot, desktop)
+                "-kComment", "-kKeywords", "-o", desktop_pot, *entries)
             run("xgettext", "--from-code=UTF-8", "-o", metainfo_pot, metainfo)
             run("msgcat", "-o", pot, desktop_pot, metainfo_pot)
         po_dir = Path(po_dir)

@@ -19,6 +19,8 @@ source "$(dirname "$0")/../../tools/window-checks.sh"
 echo "-- install rules"
 DESTDIR="$work/root" cmake --install "$build_dir" --prefix /usr >/dev/null
 expected="usr/bin/drenvik-pendulum
+usr/bin/drenvik-pendulum-class
+usr/share/applications/$app_id.Class.desktop
 usr/share/applications/$app_id.desktop
 usr/share/doc/drenvik-pendulum/apparatus.svg
 usr/share/doc/drenvik-pendulum/changelog.gz
@@ -37,6 +39,7 @@ usr/share/man/ar/man1/drenvik-pendulum.1.gz
 usr/share/man/de/man1/drenvik-pendulum.1.gz
 usr/share/man/es/man1/drenvik-pendulum.1.gz
 usr/share/man/fr/man1/drenvik-pendulum.1.gz
+usr/share/man/man1/drenvik-pendulum-class.1.gz
 usr/share/man/man1/drenvik-pendulum.1.gz
 usr/share/man/pl/man1/drenvik-pendulum.1.gz
 usr/share/man/pt_BR/man1/drenvik-pendulum.1.gz
@@ -54,11 +57,20 @@ expected=$(sort <<<"$expected")
 installed=$(cd "$work/root" && find . -type f | sed 's|^\./||' | sort)
 [ "$installed" = "$expected" ] || fail "installed files differ:"$'\n'"$installed"
 desktop-file-validate "$work/root/usr/share/applications/$app_id.desktop"
+desktop-file-validate "$work/root/usr/share/applications/$app_id.Class.desktop"
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/$app_id.metainfo.xml"
 grep -qx "Path=/usr/share/drenvik-pendulum" "$work/root/usr/share/applications/$app_id.desktop" \
   || fail "the desktop entry does not start the program in its data folder"
 grep -qx "StartupWMClass=drenvik-pendulum" "$work/root/usr/share/applications/$app_id.desktop" \
   || fail "a dock cannot match the window to the desktop entry"
+# The class program's entry: its own program, started as the other is
+class_entry=$work/root/usr/share/applications/$app_id.Class.desktop
+grep -qx "Exec=drenvik-pendulum-class" "$class_entry" || fail "the class entry does not start the class program"
+grep -qx "Path=/usr/share/drenvik-pendulum" "$class_entry" \
+  || fail "the class entry does not start the class program in the data folder"
+grep -qx "StartupWMClass=drenvik-pendulum-class" "$class_entry" \
+  || fail "a dock cannot match the class program's windows to its entry"
+grep -qx "Name=Drenvik Pendulum — class variant" "$class_entry" || fail "the class entry's name: $(grep ^Name= "$class_entry")"
 for page in "$work"/root/usr/share/man/*/drenvik-pendulum.1.gz "$work"/root/usr/share/man/*/man1/drenvik-pendulum.1.gz; do
   zcat "$page" | man -l - >/dev/null 2>"$work/man.txt" \
     && [ ! -s "$work/man.txt" ] || fail "the manual page ${page#"$work/root"} does not format: $(cat "$work/man.txt")"
@@ -66,6 +78,9 @@ done
 # The desktop entry and the metadata in the program's languages
 grep -qx "Comment\[pl\]=Symulowane ćwiczenie laboratoryjne z dynamiki ruchu obrotowego" \
   "$work/root/usr/share/applications/$app_id.desktop" || fail "the desktop entry speaks no Polish"
+grep -qx "Name\[pl\]=Drenvik Pendulum — wariant dla klasy" "$class_entry" || fail "the class entry speaks no Polish"
+grep -qx "Comment\[zh_CN\]=同一实验，每个学生的代码对应一个隐藏的圆柱体质量" "$class_entry" \
+  || fail "the class entry speaks no Chinese"
 # (msgfmt writes the language as the locale does or, from gettext 0.22, as
 # BCP 47 does)
 grep -Eq '<summary xml:lang="zh[-_](Hans-)?CN">' "$work/root/usr/share/metainfo/$app_id.metainfo.xml" \
@@ -109,6 +124,12 @@ is_lab_sheet "$opened" "$work/root/usr/share/doc/drenvik-pendulum/de/lab-sheet.h
 help_address "$work/root/usr/bin/drenvik-pendulum" nl_NL.UTF-8
 is_lab_sheet "$opened" "$work/root/usr/share/doc/drenvik-pendulum/lab-sheet.html"
 
+echo "-- the installed class program, with a code"
+(cd "$work/root/usr/share/drenvik-pendulum" && exec "$work/root/usr/bin/drenvik-pendulum-class" \
+  >"$work/class-out.txt" 2>&1) &
+program=$!
+check_class_start "the installed class program" "$work/class-out.txt" K7-1T
+
 echo "-- package"
 (cd "$work" && cpack --config "$build_dir/CPackConfig.cmake" >/dev/null)
 deb=$(ls "$work"/drenvik-pendulum_*.deb)
@@ -118,10 +139,22 @@ contents=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||' | s
 # finds its pages from its own place.
 dpkg-deb -x "$deb" "$work/unpacked"
 # (Qt's string literals are UTF-16: both encodings are searched)
-texts=$( (strings "$work/unpacked/usr/bin/drenvik-pendulum"; strings -e l "$work/unpacked/usr/bin/drenvik-pendulum"))
-for tree in "$build_dir" "$source_dir"; do
-  tree=$(cd "$tree" && pwd -P)
-  ! grep -qF "$tree" <<<"$texts" || fail "the packaged program holds the path $tree: $(grep -F "$tree" <<<"$texts" | head -3)"
+# (and resource names UTF-16 in big-endian order)
+texts_of() { strings "$1"; strings -e l "$1"; strings -e b "$1"; }
+for program in drenvik-pendulum drenvik-pendulum-class; do
+  texts=$(texts_of "$work/unpacked/usr/bin/$program")
+  for tree in "$build_dir" "$source_dir"; do
+    tree=$(cd "$tree" && pwd -P)
+    ! grep -qF "$tree" <<<"$texts" || fail "the packaged $program holds the path $tree: $(grep -F "$tree" <<<"$texts" | head -3)"
+  done
+done
+# The program is the lab alone: the class program's code window, its
+# document and its compiled form, is in the class program only.
+for trace in classcode.qml codeAccepted; do
+  grep -qF "$trace" <<<"$(texts_of "$work/unpacked/usr/bin/drenvik-pendulum-class")" \
+    || fail "the class program holds no $trace: the check below would see nothing"
+  ! grep -qF "$trace" <<<"$(texts_of "$work/unpacked/usr/bin/drenvik-pendulum")" \
+    || fail "the program holds the class program's code window ($trace)"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
 version=$(dpkg-deb -f "$deb" Version)
@@ -167,6 +200,11 @@ path=$(sed -n 's/^Path=//p' "$entry")
 (cd "$path" && exec $exec_line >"$work/out.txt" 2>&1) &
 program=$!
 check_menu_start "the installed package" "$work/out.txt"
+class_entry=/usr/share/applications/$app_id.Class.desktop
+(cd "$(sed -n 's/^Path=//p' "$class_entry")" && exec $(sed -n 's/^Exec=//p' "$class_entry") \
+  >"$work/class-out.txt" 2>&1) &
+program=$!
+check_class_start "the installed package's class program" "$work/class-out.txt" R0-G0
 help_address /usr/bin/drenvik-pendulum
 is_lab_sheet "$opened" /usr/share/doc/drenvik-pendulum/lab-sheet.html
 echo "-- all good"
