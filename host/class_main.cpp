@@ -45,11 +45,12 @@ class LabOpener : public QObject
             return;
         m_opened = true;
         // The title carries the code from the window's first frame on, so
-        // that it shows on screen, in screenshots and to a screen reader.
+        // that it shows on screen, in screenshots and to a screen reader;
+        // Help opens the class's sheet, which asks for the cylinders' mass.
         const QVariantMap title{{QStringLiteral("title"), m_codeWindow->property("labTitle")}};
-        auto *window = qobject_cast<QWindow *>(
-            drenvik::loadDocument(m_engine, QCoreApplication::applicationDirPath(),
-                                  QStringLiteral("xdg-open"), m_language, title));
+        auto *window = qobject_cast<QWindow *>(drenvik::loadDocument(
+            m_engine, QCoreApplication::applicationDirPath(), QStringLiteral("xdg-open"),
+            m_language, title, QStringLiteral("class")));
         if (!window) {
             QCoreApplication::exit(-1);
             return;

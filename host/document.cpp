@@ -11,10 +11,10 @@ namespace drenvik {
 
 QObject *loadDocument(QQmlApplicationEngine &engine, const QString &programDir,
                       const QString &launcher, const QString &language,
-                      const QVariantMap &windowProperties)
+                      const QVariantMap &windowProperties, const QString &sheets)
 {
     askProgramFirst(engine);
-    giveLabSheetUrl(engine, programDir, launcher, language);
+    giveLabSheetUrl(engine, programDir, launcher, language, sheets);
     // The document's Qt.uiLanguage: how its screen reader texts are spoken
     engine.setUiLanguage(language);
     if (!windowProperties.isEmpty())

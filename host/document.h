@@ -17,11 +17,13 @@ inline constexpr char kDocumentUrl[] = "qrc:/mainc.qml";
 // (the lab sheet in the program's language, its catalogue's name), the
 // language as the document's own, Help opened through launcher, and the
 // main window's properties in windowProperties set as it is made (before it
-// shows). The main window, or null when the document did not load.
+// shows); Help's sheet among the pages' sheets (labsheet.h). The main window,
+// or null when the document did not load.
 QObject *loadDocument(QQmlApplicationEngine &engine, const QString &programDir,
                       const QString &launcher = QStringLiteral("xdg-open"),
                       const QString &language = QString(),
-                      const QVariantMap &windowProperties = QVariantMap());
+                      const QVariantMap &windowProperties = QVariantMap(),
+                      const QString &sheets = QString());
 
 // Evaluates a JavaScript expression in the document's own context, where
 // every id and every function of the main window is in scope; what went

@@ -195,6 +195,13 @@ def one_code(path, typed_code, code, grams, with_errors):
         wait_for("the code window gone", lambda: p.frame(CODE_WINDOW) is None
                  or "showing" not in states(p.frame(CODE_WINDOW)))
         student_run(p, main, grams)
+        # Help opens the class's sheet, which leaves the cylinders' mass to
+        # be found, not the program's, which prints it
+        do(p.get("Help", BUTTON, main))
+        wait_for("the lab sheet opened", lambda: len(p.addresses()) == 1)
+        sheet = p.addresses()[0]
+        if not sheet.startswith("file:///") or not sheet.endswith("/doc/class/lab-sheet.html"):
+            raise Failure("Help opened %s" % sheet)
         do(p.get("Quit", BUTTON, main))
         status = p.process.wait(PATIENCE)
         printed = p.process.stdout.read().decode()

@@ -37,10 +37,13 @@ ORCA = screen_reader_words("orca", None)
 
 
 def type_keys(reader, keys, echoes):
-    """Types key by key; the screen reader echoes each."""
+    """Types key by key; the screen reader echoes each (an echo given as a
+    tuple may be any of its forms: Orca 43 names the hyphen "dash", Orca 48
+    hands the character itself to the speech synthesizer, which names it)."""
     for name, echo in zip(keys, echoes):
+        forms = {e.lower() for e in (echo if isinstance(echo, tuple) else (echo,))}
         key(name)
-        reader.listen(until=lambda heard, echo=echo: any(u.strip().lower() == echo.lower() for u in heard))
+        reader.listen(until=lambda heard, forms=forms: any(u.strip().lower() in forms for u in heard))
 
 
 def press_echoed(reader, name):
@@ -58,7 +61,7 @@ def experiment(reader, p, w):
 
     # A code with one character wrong, key by key, each key heard; Enter:
     # the error, and again at the next Enter.
-    type_keys(reader, ["shift+k", "7", "minus", "1", "shift+x"], ["k", "7", ORCA("dash"), "1", "x"])
+    type_keys(reader, ["shift+k", "7", "minus", "1", "shift+x"], ["k", "7", (ORCA("dash"), "-"), "1", "x"])
     s.press("Return", w(CHECK_ERROR))
     s.press("Return", w(CHECK_ERROR))
     # What is in the field, read back whole as it is selected

@@ -53,6 +53,13 @@ for language in $(sed 's/#.*//' "$source_dir/tools/make_labsheet/po/LINGUAS"); d
     expected+=$'\n'"usr/share/doc/drenvik-pendulum/$language/$page"
   done
 done
+# The class program's sheet, in English and each of those languages, without
+# the class pack's slips and keys
+for language in "" $(sed 's/#.*//' "$source_dir/tools/make_labsheet/po/LINGUAS"); do
+  for page in apparatus.svg data-template.csv data-template.ods graph-grid.svg lab-form.ods lab-sheet.html; do
+    expected+=$'\n'"usr/share/doc/drenvik-pendulum/class/${language:+$language/}$page"
+  done
+done
 expected=$(sort <<<"$expected")
 installed=$(cd "$work/root" && find . -type f | sed 's|^\./||' | sort)
 [ "$installed" = "$expected" ] || fail "installed files differ:"$'\n'"$installed"
