@@ -25,6 +25,13 @@ find_window() {
   [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable'
 }
 
+# The window found by its title carries the program's icon; looked for again
+# at each try, since a window found may be gone by the time it is asked about
+# (seen with the class program's main window under Qt 6).
+window_has_icon() {
+  find_window && xprop -id "$window" _NET_WM_ICON 2>/dev/null | head -c 200 | grep -q "48 x 48\|48, 48"
+}
+
 # The pointer to the screen's corner, off the window: a window that maps under
 # it (where the last one's Quit was clicked) would show that button hovered,
 # its caption bold over the pixel quit_is_green looks at.
@@ -85,17 +92,15 @@ check_class_start() {
   local what=$1 output=$2 code=$3 status=0
   window_title='^Drenvik Pendulum — class variant$'
   until_true find_window || fail "$what: no code window came up: $(cat "$output")"
-  xprop -id "$window" _NET_WM_ICON | head -c 200 | grep -q "48 x 48\|48, 48" \
-    || fail "$what: the code window does not carry the program's icon"
+  until_true window_has_icon || fail "$what: the code window does not carry the program's icon"
   xdotool windowfocus --sync "$window"
   xdotool type --delay 50 "$code"
   xdotool key Return
   window_title="^Drenvik Pendulum — $code\$"
   until_true find_window || fail "$what: no main window with the code $code came up: $(cat "$output")"
-  unset window_title
   park_pointer
-  xprop -id "$window" _NET_WM_ICON | head -c 200 | grep -q "48 x 48\|48, 48" \
-    || fail "$what: the main window does not carry the program's icon"
+  until_true window_has_icon || fail "$what: the main window does not carry the program's icon"
+  unset window_title
   until_true quit_is_green || fail "$what: the main window never showed its panel"
   xdotool mousemove --window "$window" 760 214 click 1
   wait "$program" || status=$?
