@@ -22,8 +22,8 @@ import os
 import sys
 
 import orca_experiment
-from desktop import BUTTON, PATIENCE, Failure, Program, Words, screen_reader_words
-from orca_experiment import ScreenReader, Student, is_echo, key
+from desktop import BUTTON, PATIENCE, Failure, Program, Words, screen_reader_words, wait_for
+from orca_experiment import ScreenReader, Student, key
 
 QUESTION = "What is the code on your slip?"
 HINT = ("Four letters and digits, such as K7-1T. Capital and small letters are alike, the hyphen may be "
@@ -46,10 +46,18 @@ def type_keys(reader, keys, echoes):
         reader.listen(until=lambda heard, forms=forms: any(u.strip().lower() in forms for u in heard))
 
 
-def press_echoed(reader, name):
-    """A key whose echo is all there is to hear."""
+def text_of(field):
+    text = field.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def edit(field, name, text):
+    """A key that edits the field, waited for until the field holds text: what
+    the screen reader says of it differs from one version to the next (Orca
+    43 names Backspace with a space after it, Orca 48 without, and tells of
+    the selection going first) and is not what this listens for."""
     key(name)
-    reader.listen(until=lambda heard: any(is_echo(u) for u in heard))
+    wait_for("the field holding %r" % text, lambda: text_of(field) == text)
 
 
 def experiment(reader, p, w):
@@ -67,12 +75,13 @@ def experiment(reader, p, w):
     # What is in the field, read back whole as it is selected
     s.press("shift+Home", "K7-1X")
     # Too short: another error, told in its own words
+    field = p.get(w(QUESTION), "text", p.window)
     key("End")
-    press_echoed(reader, "BackSpace")
+    edit(field, "BackSpace", "K7-1")
     s.press("Return", w(SHORT_ERROR))
     # Nothing at all
-    press_echoed(reader, "ctrl+a")
-    press_echoed(reader, "BackSpace")
+    key("ctrl+a")
+    edit(field, "BackSpace", "")
     s.press("Return", w(NO_CODE))
 
     # The field cleared, the code typed again without its hyphen and in
