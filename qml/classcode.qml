@@ -46,16 +46,16 @@ Window {
             error = qsTr("Type the code from your slip first.")
         else if (read.reading === "foreign")
             //: Told when the text has a character no code has (a punctuation mark, U, Q, a letter of another alphabet); %1 is that character
-            error = qsTr("“%1” is in no code: a code has only digits and Latin letters other than Q and U.").arg(read.foreign)
+            error = qsTr("“%1” is in no code: a code has only digits and the letters A to Z other than Q and U.").arg(read.foreign)
         else if (read.reading === "short")
-            //: Told when the text has fewer than four letters and digits
-            error = qsTr("This code is too short: a code has four letters and digits, such as K7-1T.")
+            //: Told when the text has fewer than four characters
+            error = qsTr("This code is too short: a code has four characters, letters or digits, such as K7-1T.")
         else if (read.reading === "long")
-            //: Told when the text has more than four letters and digits
-            error = qsTr("This code is too long: a code has four letters and digits, such as K7-1T.")
+            //: Told when the text has more than four characters
+            error = qsTr("This code is too long: a code has four characters, letters or digits, such as K7-1T.")
         else
             //: Told when the check character does not fit: one character mistyped or two swapped
-            error = qsTr("This is not the code of a slip: a character is mistyped or two are swapped. Compare it with your slip.")
+            error = qsTr("No slip has this code: a character is mistyped or two are swapped. Compare what you typed with your slip.")
         errorDue = true
     }
 
@@ -103,7 +103,7 @@ Window {
 
             Layout.fillWidth: true
             //: Below the question: how a code is written and typed; also told by a screen reader in the field
-            text: qsTr("Four letters and digits, such as K7-1T. Capital and small letters are alike, the hyphen may be left out; the letter O counts as zero, I and L as one.")
+            text: qsTr("Four characters, letters or digits, such as K7-1T. Capital and small letters are alike, the hyphen may be left out; the letter O counts as zero, I and L as one.")
             wrapMode: Text.Wrap
             Accessible.ignored: true
         }

@@ -57,8 +57,8 @@ QVector<KeySection> readKey(const QString &path)
     static const QRegularExpression heading(
         QStringLiteral("<h2>Code ([0-9A-Z]{2}-[0-9A-Z]{2}), student (\\d+)</h2>"));
     static const QRegularExpression mass(QStringLiteral("program: (\\d+) g = "));
-    static const QRegularExpression line(
-        QStringLiteral("slope ([\\d.]+) ± ([\\d.]+) kg, intercept"));
+    static const QRegularExpression line(QStringLiteral(
+        "slope ([\\d.]+) kg, ± ([\\d.]+) kg from the scatter and ± ([\\d.]+) kg systematic"));
     static const QRegularExpression found(QStringLiteral("slope / 4 = ([\\d.]+) ± ([\\d.]+) kg"));
     static const QRegularExpression row(QStringLiteral("<tr[^>]*>(<t[hd]>.*?)</tr>"));
     static const QRegularExpression cellText(QStringLiteral("<t[hd]>(.*?)</t[hd]>"));
@@ -71,7 +71,7 @@ QVector<KeySection> readKey(const QString &path)
         s.grams = mass.match(plain(text)).captured(1).toInt();
         const auto l = line.match(plain(text));
         s.slope = l.captured(1);
-        s.slopeU = l.captured(2);
+        s.slopeU = QString::number(l.captured(2).toDouble() + l.captured(3).toDouble());
         const auto f = found.match(plain(text));
         s.massKg = f.captured(1);
         s.massU = f.captured(2);
@@ -219,8 +219,14 @@ void ClassPackTest::keyLines()
              qPrintable(QStringLiteral("slope %1, the key %2").arg(slope).arg(s.slope)));
     QVERIFY2(std::fabs(slope / 4 - s.massKg.toDouble()) <= s.massU.toDouble(),
              qPrintable(QStringLiteral("m_c %1, the key %2").arg(slope / 4).arg(s.massKg)));
-    // A student who measured well finds the code's mass within a few per cent
+    // A student who measured well finds the code's mass within a few per cent,
+    // and in agreement with it as the lab sheet has results compared: by
+    // less than twice the whole uncertainty
     QVERIFY(std::fabs(s.massKg.toDouble() - s.grams / 1000.0) < 0.05 * s.grams / 1000.0);
+    QVERIFY2(
+        std::fabs(s.massKg.toDouble() - s.grams / 1000.0) < 2 * s.massU.toDouble(),
+        qPrintable(
+            QStringLiteral("m_c %1 ± %2 kg against %3 g").arg(s.massKg, s.massU).arg(s.grams)));
 }
 
 PENDULUM_TEST_MAIN(ClassPackTest)

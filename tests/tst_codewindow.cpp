@@ -117,8 +117,8 @@ class CodeWindow
 };
 
 const QString kCheckError =
-    QStringLiteral("This is not the code of a slip: a character is "
-                   "mistyped or two are swapped. Compare it with your slip.");
+    QStringLiteral("No slip has this code: a character is mistyped or "
+                   "two are swapped. Compare what you typed with your slip.");
 } // namespace
 
 class CodeWindowTest : public QObject
@@ -179,15 +179,15 @@ void CodeWindowTest::wrongCodeToldAndTheWindowStays_data()
     QTest::newRow("a character mistyped") << "K7-1X" << kCheckError;
     QTest::newRow("two swapped") << "K1-7T" << kCheckError;
     QTest::newRow("too short") << "K7-1"
-                               << "This code is too short: a code has four letters and digits, "
-                                  "such as K7-1T.";
+                               << "This code is too short: a code has four characters, letters or "
+                                  "digits, such as K7-1T.";
     QTest::newRow("too long") << "K7-1TT"
-                              << "This code is too long: a code has four letters and digits, "
-                                 "such as K7-1T.";
+                              << "This code is too long: a code has four characters, letters or "
+                                 "digits, such as K7-1T.";
     QTest::newRow("U")
         << "K7-1U"
-        << "\u201cU\u201d is in no code: a code has only digits and Latin letters other than Q "
-           "and U.";
+        << "\u201cU\u201d is in no code: a code has only digits and the letters A to Z other "
+           "than Q and U.";
 }
 
 void CodeWindowTest::wrongCodeToldAndTheWindowStays()

@@ -6,7 +6,7 @@
 #
 #   resources/translations/drenvik_<language>.ts   the program's texts
 #   packaging/po/<language>.po                     the desktop entry, AppStream
-#   packaging/man/<language>.po                    the manual page
+#   packaging/man/<language>.po                    the manual pages
 #   tools/make_labsheet/po/<language>.po           the lab pages (a language's pages
 #                                                  are written once it is whole and
 #                                                  in tools/make_labsheet/po/LINGUAS)
@@ -33,7 +33,8 @@ fi
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 xgettext --from-code=UTF-8 -L Desktop -k -kName -kGenericName -kComment -kKeywords \
-  -o "$scratch/desktop.pot" packaging/example.drenvik.Pendulum.desktop.in
+  -o "$scratch/desktop.pot" packaging/example.drenvik.Pendulum.desktop.in \
+  packaging/example.drenvik.Pendulum.Class.desktop.in
 xgettext --from-code=UTF-8 -o "$scratch/metainfo.pot" packaging/example.drenvik.Pendulum.metainfo.xml.in
 msgcat -o "$scratch/packaging.pot" "$scratch/desktop.pot" "$scratch/metainfo.pot"
 "${BUILD_DIR:-build}/tools/make_labsheet/make_labsheet" --messages tools/make_labsheet "$scratch/lab.pot"
@@ -48,7 +49,8 @@ for language in "${languages[@]}"; do
   msgmerge --quiet --update --backup=none --no-wrap "packaging/po/$language.po" "$scratch/packaging.pot"
   # The manual page is written in English; groff 1.22 breaks no line of Chinese
   if [ "$language" != en ] && [ "$language" != zh_CN ]; then
-    po4a-updatepo -f man -M UTF-8 -m packaging/man/drenvik-pendulum.1 -p "packaging/man/$language.po" 2>/dev/null
+    po4a-updatepo -f man -M UTF-8 -m packaging/man/drenvik-pendulum.1 -m packaging/man/drenvik-pendulum-class.1 \
+      -p "packaging/man/$language.po" 2>/dev/null
     rm -f "packaging/man/$language.po~"
   fi
   if [ "$language" != en ]; then

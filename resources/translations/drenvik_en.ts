@@ -17,27 +17,27 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>“%1” is in no code: a code has only digits and Latin letters other than Q and U.</source>
+        <source>“%1” is in no code: a code has only digits and the letters A to Z other than Q and U.</source>
         <extracomment>Told when the text has a character no code has (a punctuation mark, U, Q, a letter of another alphabet); %1 is that character</extracomment>
-        <translation>“%1” is in no code: a code has only digits and Latin letters other than Q and U.</translation>
+        <translation>“%1” is in no code: a code has only digits and the letters A to Z other than Q and U.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>This code is too short: a code has four letters and digits, such as K7-1T.</source>
-        <extracomment>Told when the text has fewer than four letters and digits</extracomment>
-        <translation>This code is too short: a code has four letters and digits, such as K7-1T.</translation>
+        <source>This code is too short: a code has four characters, letters or digits, such as K7-1T.</source>
+        <extracomment>Told when the text has fewer than four characters</extracomment>
+        <translation>This code is too short: a code has four characters, letters or digits, such as K7-1T.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>This code is too long: a code has four letters and digits, such as K7-1T.</source>
-        <extracomment>Told when the text has more than four letters and digits</extracomment>
-        <translation>This code is too long: a code has four letters and digits, such as K7-1T.</translation>
+        <source>This code is too long: a code has four characters, letters or digits, such as K7-1T.</source>
+        <extracomment>Told when the text has more than four characters</extracomment>
+        <translation>This code is too long: a code has four characters, letters or digits, such as K7-1T.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>This is not the code of a slip: a character is mistyped or two are swapped. Compare it with your slip.</source>
+        <source>No slip has this code: a character is mistyped or two are swapped. Compare what you typed with your slip.</source>
         <extracomment>Told when the check character does not fit: one character mistyped or two swapped</extracomment>
-        <translation>This is not the code of a slip: a character is mistyped or two are swapped. Compare it with your slip.</translation>
+        <translation>No slip has this code: a character is mistyped or two are swapped. Compare what you typed with your slip.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -46,19 +46,19 @@
         <translation>Drenvik Pendulum — class variant</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+32"/>
         <source>What is the code on your slip?</source>
         <extracomment>The code window&apos;s question, above the field the code is typed in</extracomment>
         <translation>What is the code on your slip?</translation>
     </message>
     <message>
         <location line="+11"/>
-        <source>Four letters and digits, such as K7-1T. Capital and small letters are alike, the hyphen may be left out; the letter O counts as zero, I and L as one.</source>
+        <source>Four characters, letters or digits, such as K7-1T. Capital and small letters are alike, the hyphen may be left out; the letter O counts as zero, I and L as one.</source>
         <extracomment>Below the question: how a code is written and typed; also told by a screen reader in the field</extracomment>
-        <translation>Four letters and digits, such as K7-1T. Capital and small letters are alike, the hyphen may be left out; the letter O counts as zero, I and L as one.</translation>
+        <translation>Four characters, letters or digits, such as K7-1T. Capital and small letters are alike, the hyphen may be left out; the letter O counts as zero, I and L as one.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+43"/>
         <source>Open the lab</source>
         <extracomment>The code window&apos;s button that opens the lab with the code typed</extracomment>
         <translation>Open the lab</translation>
@@ -73,7 +73,7 @@
 <context>
     <name>mainc</name>
     <message>
-        <location filename="../../qml/mainc.qml" line="+257"/>
+        <location filename="../../qml/mainc.qml" line="+313"/>
         <source>Stop </source>
         <extracomment>The Start button&apos;s caption while the clock runs (keep the trailing space)</extracomment>
         <translation>Stop </translation>
@@ -97,7 +97,7 @@
         <translation>Start</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+379"/>
         <source>Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start.</source>
         <extracomment>Told by a screen reader after Reset</extracomment>
         <translation>Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start.</translation>
@@ -109,7 +109,7 @@
         <translation>Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start. The ruler reads %2&#xa0;cm at the upper load.</translation>
     </message>
     <message numerus="yes">
-        <location line="+36"/>
+        <location line="-44"/>
         <source>Stopped at %1 seconds; the loads have fallen %2&#xa0;cm.</source>
         <extracomment>Told by a screen reader, and named in the stopwatch and the hook, when a run ends; %n is the number of loads on the hook</extracomment>
         <translation>
@@ -127,14 +127,14 @@
         </translation>
     </message>
     <message>
-        <location line="-46"/>
-        <location line="+31"/>
+        <location line="+9"/>
+        <location line="+25"/>
         <source>%1 %2</source>
         <extracomment>A run&apos;s result, then why the run gives no measurement</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="-366"/>
         <source>This run did not start from rest: the cylinders moved without Reset. Press Reset before the next measurement.</source>
         <extracomment>Shown in the warning box, and told, after a run that did not start from rest</extracomment>
         <translation>This run did not start from rest: the cylinders moved without Reset. Press Reset before the next measurement.</translation>
@@ -146,13 +146,13 @@
         <translation>The mass of the hanging loads changed during this run. Press Reset before the next measurement.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+388"/>
         <source>No run has ended yet.</source>
         <extracomment>Told by a screen reader on F1 or R before any run has ended</extracomment>
         <translation>No run has ended yet.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="-581"/>
         <source>The web browser could not open the lab sheet. It is on this computer at %1</source>
         <extracomment>Shown in the warning box when Help could not start the browser; %1 is a file&apos;s path</extracomment>
         <translation>The web browser could not open the lab sheet. It is on this computer at %1</translation>
@@ -164,13 +164,13 @@
         <translation>The web browser could not open the lab sheet at %1</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+115"/>
         <source>Drenvik Pendulum</source>
         <extracomment>The main window&apos;s title: the program&apos;s name</extracomment>
         <translation>Drenvik Pendulum</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+655"/>
         <source>50&#xa0;g load, held</source>
         <extracomment>A load&apos;s name for a screen reader, while it is dragged</extracomment>
         <translation>50&#xa0;g load, held</translation>
@@ -191,7 +191,7 @@
         <translation>Space or Enter hangs a load from the shelf on the thread, below the loads already there, and takes the lowest load on the thread back to the shelf</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+148"/>
         <source>Drenvik Pendulum experiment</source>
         <extracomment>The scene&apos;s name for a screen reader</extracomment>
         <translation>Drenvik Pendulum experiment</translation>
@@ -203,19 +203,19 @@
         <translation>Tab goes to the loads, the ruler, the buttons and the slider. F1 says the last run&apos;s result again.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+80"/>
         <source>Starts, stops and resumes the experiment</source>
         <extracomment>The Start button&apos;s description for a screen reader</extracomment>
         <translation>Starts, stops and resumes the experiment</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="-792"/>
         <source>No load hangs on the hook: the stopwatch counts, but nothing will turn or fall.</source>
         <extracomment>Told by a screen reader when Start is pressed with nothing on the hook</extracomment>
         <translation>No load hangs on the hook: the stopwatch counts, but nothing will turn or fall.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+810"/>
         <source>%1 Reset</source>
         <extracomment>The Reset button&apos;s name for a screen reader when a run&apos;s end brings the keyboard there: the run&apos;s result, then the caption</extracomment>
         <translation>%1 Reset</translation>
@@ -293,19 +293,19 @@
         <translation>Distance of the cylinders from the axle. The arrow keys move them by 1&#xa0;cm, Page Up and Page Down by 5&#xa0;cm, Home and End to the ends</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="-907"/>
         <source>Run stopped: the cylinders moved. Press Reset before the next measurement.</source>
         <extracomment>Told by a screen reader when a cylinder move stops a run</extracomment>
         <translation>Run stopped: the cylinders moved. Press Reset before the next measurement.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+930"/>
         <source>%1cm</source>
         <extracomment>The cylinders&apos; distance from the axle beside the slider, as &quot;16.67cm&quot;</extracomment>
         <translation>%1cm</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+31"/>
         <source>Instuctions:</source>
         <extracomment>The heading of the instructions box</extracomment>
         <translation>Instructions:</translation>
@@ -359,7 +359,7 @@
         <translation>About the Software</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Rotating cross</source>
         <extracomment>The cross&apos;s name for a screen reader</extracomment>
         <translation>Rotating cross</translation>
@@ -371,7 +371,7 @@
         <translation>Click within the sticks&apos; reach to move the cylinders to that distance from the axle</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+105"/>
         <source>Wooden ruler, 170&#xa0;cm, beside the loads, %1&#xa0;cm at the upper load</source>
         <extracomment>The ruler&apos;s name for a screen reader; %1 is its mark at the upper load, in centimetres</extracomment>
         <translation>Wooden ruler, 170&#xa0;cm, beside the loads, %1&#xa0;cm at the upper load</translation>
@@ -389,19 +389,19 @@
         <translation>Wooden ruler, 170&#xa0;cm</translation>
     </message>
     <message>
-        <location line="-1076"/>
+        <location line="-868"/>
         <source>That run gave no measurement.</source>
         <extracomment>Told by a screen reader on F1 or R after Reset, after the result of a run that gave no measurement</extracomment>
         <translation>That run gave no measurement.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="-39"/>
         <source>Stopped at %1 seconds; no load hangs on the hook.</source>
         <extracomment>Told by a screen reader when a run ends with no load on the hook</extracomment>
         <translation>Stopped at %1 seconds; no load hangs on the hook.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+59"/>
         <source>A run is under way: the stopwatch reads %1 seconds. The last result: %2</source>
         <extracomment>Told by a screen reader on F1 or R during a run; %1 is the stopwatch&apos;s time so far, %2 the result of the last run that stopped</extracomment>
         <translation>A run is under way: the stopwatch reads %1 seconds. The last result: %2</translation>
@@ -413,13 +413,13 @@
         <translation>A run is under way: the stopwatch reads %1 seconds. No run has ended yet.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="-581"/>
         <source>The lab sheet is missing: the program looks for it on this computer at %1</source>
         <extracomment>Shown in the warning box when Help finds no lab sheet on this computer; %1 is the file&apos;s path where the program looked</extracomment>
         <translation>The lab sheet is missing: the program looks for it on this computer at %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+300"/>
+        <location line="+781"/>
         <source>50&#xa0;g load, on the shelf: %n left there</source>
         <extracomment>A load&apos;s name for a screen reader, on the shelf; %n is the number of loads on the shelf, this one too</extracomment>
         <translation>
@@ -428,25 +428,25 @@
         </translation>
     </message>
     <message>
-        <location line="+409"/>
+        <location line="+400"/>
         <source>Cylinder location: %1&#xa0;cm</source>
         <extracomment>The slider&apos;s name for a screen reader, at every move too; %1 is the cylinders&apos; distance from the axle in centimetres, to a hundredth</extracomment>
         <translation>Cylinder location: %1&#xa0;cm</translation>
     </message>
     <message>
-        <location line="+306"/>
+        <location line="+308"/>
         <source>Drag it beside the loads to read how far they fall; a click, Space or Enter puts it there, left of the loads and as high as it goes</source>
         <extracomment>The ruler&apos;s description for a screen reader</extracomment>
         <translation>Drag it beside the loads to read how far they fall; a click, Space or Enter puts it there, left of the loads and as high as it goes</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+51"/>
         <source>Wooden Ruler (170cm)</source>
         <extracomment>Printed along the ruler, bottom to top</extracomment>
         <translation>Wooden Ruler (170cm)</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+131"/>
         <source>Hook: no load hangs on it. Not a measurement: press Reset.</source>
         <extracomment>The hook&apos;s name for a screen reader with no load on it, after a run that gives no measurement</extracomment>
         <translation>Hook: no load hangs on it. Not a measurement: press Reset.</translation>
@@ -476,13 +476,13 @@
         </translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+103"/>
         <source>About</source>
         <extracomment>The About window&apos;s title</extracomment>
         <translation>About</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+53"/>
         <source>The pendulum apparatus</source>
         <extracomment>The About window&apos;s picture, for a screen reader</extracomment>
         <translation>The pendulum apparatus</translation>

@@ -17,27 +17,27 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>“%1” is in no code: a code has only digits and Latin letters other than Q and U.</source>
+        <source>“%1” is in no code: a code has only digits and the letters A to Z other than Q and U.</source>
         <extracomment>Told when the text has a character no code has (a punctuation mark, U, Q, a letter of another alphabet); %1 is that character</extracomment>
-        <translation>« %1 » ne figure dans aucun code : un code ne comporte que des chiffres et des lettres latines, sauf Q et U.</translation>
+        <translation>«&#x202f;%1&#x202f;» ne figure dans aucun code&#x202f;: un code ne comporte que des chiffres et des lettres latines, sauf Q et U.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>This code is too short: a code has four letters and digits, such as K7-1T.</source>
-        <extracomment>Told when the text has fewer than four letters and digits</extracomment>
-        <translation>Ce code est trop court : un code comporte quatre lettres et chiffres, par exemple K7-1T.</translation>
+        <source>This code is too short: a code has four characters, letters or digits, such as K7-1T.</source>
+        <extracomment>Told when the text has fewer than four characters</extracomment>
+        <translation>Ce code est trop court&#x202f;: un code comporte quatre lettres et chiffres, par exemple K7-1T.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>This code is too long: a code has four letters and digits, such as K7-1T.</source>
-        <extracomment>Told when the text has more than four letters and digits</extracomment>
-        <translation>Ce code est trop long : un code comporte quatre lettres et chiffres, par exemple K7-1T.</translation>
+        <source>This code is too long: a code has four characters, letters or digits, such as K7-1T.</source>
+        <extracomment>Told when the text has more than four characters</extracomment>
+        <translation>Ce code est trop long&#x202f;: un code comporte quatre lettres et chiffres, par exemple K7-1T.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>This is not the code of a slip: a character is mistyped or two are swapped. Compare it with your slip.</source>
+        <source>No slip has this code: a character is mistyped or two are swapped. Compare what you typed with your slip.</source>
         <extracomment>Told when the check character does not fit: one character mistyped or two swapped</extracomment>
-        <translation>Ce n’est pas le code d’un papier : un caractère est mal saisi ou deux sont inversés. Comparez-le avec votre papier.</translation>
+        <translation>Ce n’est pas le code d’un papier&#x202f;: un caractère est mal saisi ou deux sont inversés. Comparez-le avec votre papier.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -46,19 +46,19 @@
         <translation>Drenvik Pendulum — variante pour la classe</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+32"/>
         <source>What is the code on your slip?</source>
         <extracomment>The code window&apos;s question, above the field the code is typed in</extracomment>
-        <translation>Quel est le code inscrit sur votre papier ?</translation>
+        <translation>Quel est le code inscrit sur votre papier&#x202f;?</translation>
     </message>
     <message>
         <location line="+11"/>
-        <source>Four letters and digits, such as K7-1T. Capital and small letters are alike, the hyphen may be left out; the letter O counts as zero, I and L as one.</source>
+        <source>Four characters, letters or digits, such as K7-1T. Capital and small letters are alike, the hyphen may be left out; the letter O counts as zero, I and L as one.</source>
         <extracomment>Below the question: how a code is written and typed; also told by a screen reader in the field</extracomment>
-        <translation>Quatre lettres et chiffres, par exemple K7-1T. Majuscules et minuscules sont équivalentes, le tiret peut être omis ; la lettre O compte pour zéro, I et L pour un.</translation>
+        <translation>Quatre lettres et chiffres, par exemple K7-1T. Majuscules et minuscules sont équivalentes, le tiret peut être omis&#x202f;; la lettre O compte pour zéro, I et L pour un.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+43"/>
         <source>Open the lab</source>
         <extracomment>The code window&apos;s button that opens the lab with the code typed</extracomment>
         <translation>Ouvrir l’expérience</translation>
@@ -73,7 +73,7 @@
 <context>
     <name>mainc</name>
     <message>
-        <location filename="../../qml/mainc.qml" line="+257"/>
+        <location filename="../../qml/mainc.qml" line="+313"/>
         <source>Stop </source>
         <extracomment>The Start button&apos;s caption while the clock runs (keep the trailing space)</extracomment>
         <translation>Arrêter </translation>
@@ -97,24 +97,24 @@
         <translation>Démarrer</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+379"/>
         <source>Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start.</source>
         <extracomment>Told by a screen reader after Reset</extracomment>
-        <translation>Prêt pour la mesure suivante : le chronomètre indique %1 secondes, la croix et les masses sont revenues au départ.</translation>
+        <translation>Prêt pour la mesure suivante&#x202f;: le chronomètre indique %1&#xa0;secondes, la croix et les masses sont revenues au départ.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start. The ruler reads %2&#xa0;cm at the upper load.</source>
         <extracomment>Told by a screen reader after Reset, with the ruler beside the loads; %2 is its mark in centimetres</extracomment>
-        <translation>Prêt pour la mesure suivante : le chronomètre indique %1 secondes, la croix et les masses sont revenues au départ. La règle indique %2 centimètres à la masse du haut.</translation>
+        <translation>Prêt pour la mesure suivante&#x202f;: le chronomètre indique %1&#xa0;secondes, la croix et les masses sont revenues au départ. La règle indique %2&#xa0;centimètres à la masse du haut.</translation>
     </message>
     <message numerus="yes">
-        <location line="+36"/>
+        <location line="-44"/>
         <source>Stopped at %1 seconds; the loads have fallen %2&#xa0;cm.</source>
         <extracomment>Told by a screen reader, and named in the stopwatch and the hook, when a run ends; %n is the number of loads on the hook</extracomment>
         <translation>
-            <numerusform>Arrêté à %1&#xa0;secondes ; la masse est descendue de %2&#xa0;centimètres.</numerusform>
-            <numerusform>Arrêté à %1&#xa0;secondes ; les masses sont descendues de %2&#xa0;centimètres.</numerusform>
+            <numerusform>Arrêté à %1&#xa0;secondes&#x202f;; la masse est descendue de %2&#xa0;centimètres.</numerusform>
+            <numerusform>Arrêté à %1&#xa0;secondes&#x202f;; les masses sont descendues de %2&#xa0;centimètres.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -122,19 +122,19 @@
         <source>Stopped at %1 seconds; the loads have fallen %2&#xa0;cm. The ruler reads %3&#xa0;cm at the upper load.</source>
         <extracomment>Told by a screen reader when a run ends with the ruler beside the loads; %3 is its mark in centimetres, %n the number of loads on the hook</extracomment>
         <translation>
-            <numerusform>Arrêté à %1&#xa0;secondes ; la masse est descendue de %2&#xa0;centimètres. La règle indique %3&#xa0;centimètres à la masse.</numerusform>
-            <numerusform>Arrêté à %1&#xa0;secondes ; les masses sont descendues de %2&#xa0;centimètres. La règle indique %3&#xa0;centimètres à la masse du haut.</numerusform>
+            <numerusform>Arrêté à %1&#xa0;secondes&#x202f;; la masse est descendue de %2&#xa0;centimètres. La règle indique %3&#xa0;centimètres à la masse.</numerusform>
+            <numerusform>Arrêté à %1&#xa0;secondes&#x202f;; les masses sont descendues de %2&#xa0;centimètres. La règle indique %3&#xa0;centimètres à la masse du haut.</numerusform>
         </translation>
     </message>
     <message>
-        <location line="-46"/>
-        <location line="+31"/>
+        <location line="+9"/>
+        <location line="+25"/>
         <source>%1 %2</source>
         <extracomment>A run&apos;s result, then why the run gives no measurement</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="-366"/>
         <source>This run did not start from rest: the cylinders moved without Reset. Press Reset before the next measurement.</source>
         <extracomment>Shown in the warning box, and told, after a run that did not start from rest</extracomment>
         <translation>Cette mesure n’est pas partie du repos&#x202f;: les cylindres ont bougé sans remise à zéro. Appuyez sur RAZ avant la mesure suivante.</translation>
@@ -146,13 +146,13 @@
         <translation>La masse totale suspendue a changé pendant cette mesure. Appuyez sur RAZ avant la mesure suivante.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+388"/>
         <source>No run has ended yet.</source>
         <extracomment>Told by a screen reader on F1 or R before any run has ended</extracomment>
         <translation>Aucune mesure n’est encore terminée.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="-581"/>
         <source>The web browser could not open the lab sheet. It is on this computer at %1</source>
         <extracomment>Shown in the warning box when Help could not start the browser; %1 is a file&apos;s path</extracomment>
         <translation>Le navigateur n’a pas pu ouvrir la fiche de TP. Elle se trouve sur cet ordinateur&#x202f;: %1</translation>
@@ -164,24 +164,24 @@
         <translation>Le navigateur n’a pas pu ouvrir la fiche de TP à l’adresse %1</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+115"/>
         <source>Drenvik Pendulum</source>
         <extracomment>The main window&apos;s title: the program&apos;s name</extracomment>
         <translation>Drenvik Pendulum</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+655"/>
         <source>50&#xa0;g load, held</source>
         <extracomment>A load&apos;s name for a screen reader, while it is dragged</extracomment>
-        <translation>Masse de 50 grammes, tenue en main</translation>
+        <translation>Masse de 50&#xa0;grammes, tenue en main</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>50&#xa0;g load, hanging, %n from the hook</source>
         <extracomment>A load&apos;s name for a screen reader; %n is its place counted from the hook, 1 the highest</extracomment>
         <translation>
-            <numerusform>Masse de 50 grammes, suspendue, rang %n à partir du crochet</numerusform>
-            <numerusform>Masse de 50 grammes, suspendue, rang %n à partir du crochet</numerusform>
+            <numerusform>Masse de 50&#xa0;grammes, suspendue, rang %n à partir du crochet</numerusform>
+            <numerusform>Masse de 50&#xa0;grammes, suspendue, rang %n à partir du crochet</numerusform>
         </translation>
     </message>
     <message>
@@ -191,7 +191,7 @@
         <translation>Espace ou Entrée accroche une masse de l’étagère au fil, sous celles déjà suspendues, et remet la plus basse du fil sur l’étagère</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+148"/>
         <source>Drenvik Pendulum experiment</source>
         <extracomment>The scene&apos;s name for a screen reader</extracomment>
         <translation>Expérience Drenvik Pendulum</translation>
@@ -203,19 +203,19 @@
         <translation>Tab mène aux masses, à la règle, aux boutons et au curseur. F1 répète le résultat de la dernière mesure.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+80"/>
         <source>Starts, stops and resumes the experiment</source>
         <extracomment>The Start button&apos;s description for a screen reader</extracomment>
         <translation>Démarre, arrête et reprend l’expérience</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="-792"/>
         <source>No load hangs on the hook: the stopwatch counts, but nothing will turn or fall.</source>
         <extracomment>Told by a screen reader when Start is pressed with nothing on the hook</extracomment>
         <translation>Aucune masse n’est accrochée au crochet&#x202f;: le chronomètre compte, mais rien ne tournera ni ne descendra.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+810"/>
         <source>%1 Reset</source>
         <extracomment>The Reset button&apos;s name for a screen reader when a run&apos;s end brings the keyboard there: the run&apos;s result, then the caption</extracomment>
         <translation>%1 RAZ</translation>
@@ -290,22 +290,22 @@
         <location line="+49"/>
         <source>Distance of the cylinders from the axle. The arrow keys move them by 1&#xa0;cm, Page Up and Page Down by 5&#xa0;cm, Home and End to the ends</source>
         <extracomment>The slider&apos;s description for a screen reader</extracomment>
-        <translation>Distance des cylindres à l’axe. Les flèches les déplacent de 1 centimètre, Page précédente et Page suivante de 5 centimètres, Début et Fin jusqu’aux extrémités</translation>
+        <translation>Distance des cylindres à l’axe. Les flèches les déplacent de 1&#xa0;centimètre, Page précédente et Page suivante de 5&#xa0;centimètres, Début et Fin jusqu’aux extrémités</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="-907"/>
         <source>Run stopped: the cylinders moved. Press Reset before the next measurement.</source>
         <extracomment>Told by a screen reader when a cylinder move stops a run</extracomment>
         <translation>Mesure arrêtée&#x202f;: les cylindres ont bougé. Appuyez sur RAZ avant la mesure suivante.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+930"/>
         <source>%1cm</source>
         <extracomment>The cylinders&apos; distance from the axle beside the slider, as &quot;16.67cm&quot;</extracomment>
         <translation>%1&#xa0;cm</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+31"/>
         <source>Instuctions:</source>
         <extracomment>The heading of the instructions box</extracomment>
         <translation>Consignes&#x202f;:</translation>
@@ -314,7 +314,7 @@
         <location line="+16"/>
         <source>From the keyboard: Tab goes through the loads, the ruler, the buttons and the slider, Shift+Tab back. Space or Enter hangs a load from the shelf on the thread or takes the lowest one off, puts the ruler beside the thread, or presses a button. On the slider the arrow keys move the cylinders by 1&#xa0;cm, Page Up and Page Down by 5&#xa0;cm, Home and End to the ends.</source>
         <extracomment>The instructions&apos; description for a screen reader</extracomment>
-        <translation>Au clavier : Tab parcourt les masses, la règle, les boutons et le curseur, Maj+Tab en arrière. Espace ou Entrée accroche une masse de l’étagère au fil ou retire la plus basse, place la règle à côté du fil ou appuie sur un bouton. Sur le curseur, les flèches déplacent les cylindres de 1 centimètre, Page précédente et Page suivante de 5 centimètres, Début et Fin jusqu’aux extrémités.</translation>
+        <translation>Au clavier&#x202f;: Tab parcourt les masses, la règle, les boutons et le curseur, Maj+Tab en arrière. Espace ou Entrée accroche une masse de l’étagère au fil ou retire la plus basse, place la règle à côté du fil ou appuie sur un bouton. Sur le curseur, les flèches déplacent les cylindres de 1&#xa0;centimètre, Page précédente et Page suivante de 5&#xa0;centimètres, Début et Fin jusqu’aux extrémités.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -332,7 +332,7 @@
 
 7. Push the Help&gt;&gt; button for the pendulum&apos;s parameters and experiment form.</source>
         <extracomment>The instructions box: seven steps, each after an empty line</extracomment>
-        <translation>1. Faites glisser des masses de 50 g jusqu’au crochet au bas du fil. 
+        <translation>1. Faites glisser des masses de 50&#xa0;g jusqu’au crochet au bas du fil. 
 
 2. Faites glisser la règle en bois à l’endroit voulu.
 
@@ -359,7 +359,7 @@
         <translation>À propos du logiciel</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Rotating cross</source>
         <extracomment>The cross&apos;s name for a screen reader</extracomment>
         <translation>Croix en rotation</translation>
@@ -371,99 +371,99 @@
         <translation>Un clic à portée des tiges déplace les cylindres à cette distance de l’axe</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+105"/>
         <source>Wooden ruler, 170&#xa0;cm, beside the loads, %1&#xa0;cm at the upper load</source>
         <extracomment>The ruler&apos;s name for a screen reader; %1 is its mark at the upper load, in centimetres</extracomment>
-        <translation>Règle en bois, 170 centimètres, à côté des masses, %1 centimètres à la masse du haut</translation>
+        <translation>Règle en bois, 170&#xa0;centimètres, à côté des masses, %1&#xa0;centimètres à la masse du haut</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Wooden ruler, 170&#xa0;cm, beside the loads</source>
         <extracomment>The ruler&apos;s name for a screen reader</extracomment>
-        <translation>Règle en bois, 170 centimètres, à côté des masses</translation>
+        <translation>Règle en bois, 170&#xa0;centimètres, à côté des masses</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Wooden ruler, 170&#xa0;cm</source>
         <extracomment>The ruler&apos;s name for a screen reader</extracomment>
-        <translation>Règle en bois, 170 centimètres</translation>
+        <translation>Règle en bois, 170&#xa0;centimètres</translation>
     </message>
     <message>
-        <location line="-1076"/>
+        <location line="-868"/>
         <source>That run gave no measurement.</source>
         <extracomment>Told by a screen reader on F1 or R after Reset, after the result of a run that gave no measurement</extracomment>
         <translation>Cette mesure n’était pas valable.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="-39"/>
         <source>Stopped at %1 seconds; no load hangs on the hook.</source>
         <extracomment>Told by a screen reader when a run ends with no load on the hook</extracomment>
-        <translation>Arrêté à %1&#xa0;secondes ; aucune masse n’est accrochée au crochet.</translation>
+        <translation>Arrêté à %1&#xa0;secondes&#x202f;; aucune masse n’est accrochée au crochet.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+59"/>
         <source>A run is under way: the stopwatch reads %1 seconds. The last result: %2</source>
         <extracomment>Told by a screen reader on F1 or R during a run; %1 is the stopwatch&apos;s time so far, %2 the result of the last run that stopped</extracomment>
-        <translation>Une mesure est en cours : le chronomètre indique %1&#xa0;secondes. Le dernier résultat : %2</translation>
+        <translation>Une mesure est en cours&#x202f;: le chronomètre indique %1&#xa0;secondes. Le dernier résultat&#x202f;: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A run is under way: the stopwatch reads %1 seconds. No run has ended yet.</source>
         <extracomment>Told by a screen reader on F1 or R during the first run; %1 is the stopwatch&apos;s time so far</extracomment>
-        <translation>Une mesure est en cours : le chronomètre indique %1&#xa0;secondes. Aucune mesure n’est encore terminée.</translation>
+        <translation>Une mesure est en cours&#x202f;: le chronomètre indique %1&#xa0;secondes. Aucune mesure n’est encore terminée.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="-581"/>
         <source>The lab sheet is missing: the program looks for it on this computer at %1</source>
         <extracomment>Shown in the warning box when Help finds no lab sheet on this computer; %1 is the file&apos;s path where the program looked</extracomment>
-        <translation>La fiche de TP est introuvable : le programme la cherche sur cet ordinateur à l’emplacement %1</translation>
+        <translation>La fiche de TP est introuvable&#x202f;: le programme la cherche sur cet ordinateur à l’emplacement %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+300"/>
+        <location line="+781"/>
         <source>50&#xa0;g load, on the shelf: %n left there</source>
         <extracomment>A load&apos;s name for a screen reader, on the shelf; %n is the number of loads on the shelf, this one too</extracomment>
         <translation>
-            <numerusform>Masse de 50&#xa0;grammes, sur l’étagère : il en reste %n</numerusform>
-            <numerusform>Masse de 50&#xa0;grammes, sur l’étagère : il en reste %n</numerusform>
+            <numerusform>Masse de 50&#xa0;grammes, sur l’étagère&#x202f;: il en reste %n</numerusform>
+            <numerusform>Masse de 50&#xa0;grammes, sur l’étagère&#x202f;: il en reste %n</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+409"/>
+        <location line="+400"/>
         <source>Cylinder location: %1&#xa0;cm</source>
         <extracomment>The slider&apos;s name for a screen reader, at every move too; %1 is the cylinders&apos; distance from the axle in centimetres, to a hundredth</extracomment>
-        <translation>Position des cylindres : %1&#xa0;centimètres</translation>
+        <translation>Position des cylindres&#x202f;: %1&#xa0;centimètres</translation>
     </message>
     <message>
-        <location line="+306"/>
+        <location line="+308"/>
         <source>Drag it beside the loads to read how far they fall; a click, Space or Enter puts it there, left of the loads and as high as it goes</source>
         <extracomment>The ruler&apos;s description for a screen reader</extracomment>
-        <translation>Faites-la glisser à côté des masses pour lire de combien elles descendent ; un clic, Espace ou Entrée l’y place, à gauche des masses et aussi haut que possible</translation>
+        <translation>Faites-la glisser à côté des masses pour lire de combien elles descendent&#x202f;; un clic, Espace ou Entrée l’y place, à gauche des masses et aussi haut que possible</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+51"/>
         <source>Wooden Ruler (170cm)</source>
         <extracomment>Printed along the ruler, bottom to top</extracomment>
         <translation>Règle en bois (170&#xa0;cm)</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+131"/>
         <source>Hook: no load hangs on it. Not a measurement: press Reset.</source>
         <extracomment>The hook&apos;s name for a screen reader with no load on it, after a run that gives no measurement</extracomment>
-        <translation>Crochet : aucune masse n’y est accrochée. Ce n’est pas une mesure : appuyez sur RAZ.</translation>
+        <translation>Crochet&#x202f;: aucune masse n’y est accrochée. Ce n’est pas une mesure&#x202f;: appuyez sur RAZ.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hook: no load hangs on it</source>
         <extracomment>The hook&apos;s name for a screen reader with no load on it</extracomment>
-        <translation>Crochet : aucune masse n’y est accrochée</translation>
+        <translation>Crochet&#x202f;: aucune masse n’y est accrochée</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>Hook: the loads have fallen %1&#xa0;cm. Not a measurement: press Reset.</source>
         <extracomment>The hook&apos;s name for a screen reader, after a run that gives no measurement; %n is the number of loads on it</extracomment>
         <translation>
-            <numerusform>Crochet : la masse est descendue de %1&#xa0;centimètres. Ce n’est pas une mesure : appuyez sur RAZ.</numerusform>
-            <numerusform>Crochet : les masses sont descendues de %1&#xa0;centimètres. Ce n’est pas une mesure : appuyez sur RAZ.</numerusform>
+            <numerusform>Crochet&#x202f;: la masse est descendue de %1&#xa0;centimètres. Ce n’est pas une mesure&#x202f;: appuyez sur RAZ.</numerusform>
+            <numerusform>Crochet&#x202f;: les masses sont descendues de %1&#xa0;centimètres. Ce n’est pas une mesure&#x202f;: appuyez sur RAZ.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -471,18 +471,18 @@
         <source>Hook: the loads have fallen %1&#xa0;cm</source>
         <extracomment>The hook&apos;s name for a screen reader; %n is the number of loads on it</extracomment>
         <translation>
-            <numerusform>Crochet : la masse est descendue de %1&#xa0;centimètres</numerusform>
-            <numerusform>Crochet : les masses sont descendues de %1&#xa0;centimètres</numerusform>
+            <numerusform>Crochet&#x202f;: la masse est descendue de %1&#xa0;centimètres</numerusform>
+            <numerusform>Crochet&#x202f;: les masses sont descendues de %1&#xa0;centimètres</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+103"/>
         <source>About</source>
         <extracomment>The About window&apos;s title</extracomment>
         <translation>À propos</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+53"/>
         <source>The pendulum apparatus</source>
         <extracomment>The About window&apos;s picture, for a screen reader</extracomment>
         <translation>Le dispositif du pendule</translation>

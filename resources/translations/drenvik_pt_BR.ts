@@ -17,25 +17,25 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>“%1” is in no code: a code has only digits and Latin letters other than Q and U.</source>
+        <source>“%1” is in no code: a code has only digits and the letters A to Z other than Q and U.</source>
         <extracomment>Told when the text has a character no code has (a punctuation mark, U, Q, a letter of another alphabet); %1 is that character</extracomment>
         <translation>“%1” não aparece em nenhum código: um código tem apenas algarismos e letras latinas, exceto Q e U.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>This code is too short: a code has four letters and digits, such as K7-1T.</source>
-        <extracomment>Told when the text has fewer than four letters and digits</extracomment>
+        <source>This code is too short: a code has four characters, letters or digits, such as K7-1T.</source>
+        <extracomment>Told when the text has fewer than four characters</extracomment>
         <translation>Este código é curto demais: um código tem quatro letras e algarismos, por exemplo K7-1T.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>This code is too long: a code has four letters and digits, such as K7-1T.</source>
-        <extracomment>Told when the text has more than four letters and digits</extracomment>
+        <source>This code is too long: a code has four characters, letters or digits, such as K7-1T.</source>
+        <extracomment>Told when the text has more than four characters</extracomment>
         <translation>Este código é longo demais: um código tem quatro letras e algarismos, por exemplo K7-1T.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>This is not the code of a slip: a character is mistyped or two are swapped. Compare it with your slip.</source>
+        <source>No slip has this code: a character is mistyped or two are swapped. Compare what you typed with your slip.</source>
         <extracomment>Told when the check character does not fit: one character mistyped or two swapped</extracomment>
         <translation>Este não é o código de uma ficha: um caractere foi digitado errado ou dois foram trocados. Compare-o com a sua ficha.</translation>
     </message>
@@ -46,19 +46,19 @@
         <translation>Drenvik Pendulum — variante da turma</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+32"/>
         <source>What is the code on your slip?</source>
         <extracomment>The code window&apos;s question, above the field the code is typed in</extracomment>
         <translation>Qual é o código da sua ficha?</translation>
     </message>
     <message>
         <location line="+11"/>
-        <source>Four letters and digits, such as K7-1T. Capital and small letters are alike, the hyphen may be left out; the letter O counts as zero, I and L as one.</source>
+        <source>Four characters, letters or digits, such as K7-1T. Capital and small letters are alike, the hyphen may be left out; the letter O counts as zero, I and L as one.</source>
         <extracomment>Below the question: how a code is written and typed; also told by a screen reader in the field</extracomment>
         <translation>Quatro letras e algarismos, por exemplo K7-1T. Tanto faz maiúsculas ou minúsculas, e o hífen pode ser omitido; a letra O vale como zero, e I e L valem como um.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+43"/>
         <source>Open the lab</source>
         <extracomment>The code window&apos;s button that opens the lab with the code typed</extracomment>
         <translation>Abrir o experimento</translation>
@@ -73,7 +73,7 @@
 <context>
     <name>mainc</name>
     <message>
-        <location filename="../../qml/mainc.qml" line="+257"/>
+        <location filename="../../qml/mainc.qml" line="+313"/>
         <source>Stop </source>
         <extracomment>The Start button&apos;s caption while the clock runs (keep the trailing space)</extracomment>
         <translation>Parar </translation>
@@ -97,19 +97,19 @@
         <translation>Iniciar</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+379"/>
         <source>Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start.</source>
         <extracomment>Told by a screen reader after Reset</extracomment>
-        <translation>Pronto para a próxima medição: o cronômetro marca %1 segundos, a cruz e as massas voltaram ao início.</translation>
+        <translation>Pronto para a próxima medição: o cronômetro marca %1&#xa0;segundos, a cruz e as massas voltaram ao início.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start. The ruler reads %2&#xa0;cm at the upper load.</source>
         <extracomment>Told by a screen reader after Reset, with the ruler beside the loads; %2 is its mark in centimetres</extracomment>
-        <translation>Pronto para a próxima medição: o cronômetro marca %1 segundos, a cruz e as massas voltaram ao início. A régua marca %2 centímetros na massa de cima.</translation>
+        <translation>Pronto para a próxima medição: o cronômetro marca %1&#xa0;segundos, a cruz e as massas voltaram ao início. A régua marca %2&#xa0;centímetros na massa de cima.</translation>
     </message>
     <message numerus="yes">
-        <location line="+36"/>
+        <location line="-44"/>
         <source>Stopped at %1 seconds; the loads have fallen %2&#xa0;cm.</source>
         <extracomment>Told by a screen reader, and named in the stopwatch and the hook, when a run ends; %n is the number of loads on the hook</extracomment>
         <translation>
@@ -127,14 +127,14 @@
         </translation>
     </message>
     <message>
-        <location line="-46"/>
-        <location line="+31"/>
+        <location line="+9"/>
+        <location line="+25"/>
         <source>%1 %2</source>
         <extracomment>A run&apos;s result, then why the run gives no measurement</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="-366"/>
         <source>This run did not start from rest: the cylinders moved without Reset. Press Reset before the next measurement.</source>
         <extracomment>Shown in the warning box, and told, after a run that did not start from rest</extracomment>
         <translation>Esta medição não partiu do repouso: os cilindros foram movidos sem reiniciar. Pressione Reiniciar antes da próxima medição.</translation>
@@ -146,13 +146,13 @@
         <translation>A massa total pendurada mudou durante esta medição. Pressione Reiniciar antes da próxima medição.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+388"/>
         <source>No run has ended yet.</source>
         <extracomment>Told by a screen reader on F1 or R before any run has ended</extracomment>
         <translation>Nenhuma medição terminou ainda.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="-581"/>
         <source>The web browser could not open the lab sheet. It is on this computer at %1</source>
         <extracomment>Shown in the warning box when Help could not start the browser; %1 is a file&apos;s path</extracomment>
         <translation>O navegador não conseguiu abrir o roteiro do experimento. Ele está neste computador em %1</translation>
@@ -164,24 +164,24 @@
         <translation>O navegador não conseguiu abrir o roteiro do experimento em %1</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+115"/>
         <source>Drenvik Pendulum</source>
         <extracomment>The main window&apos;s title: the program&apos;s name</extracomment>
         <translation>Drenvik Pendulum</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+655"/>
         <source>50&#xa0;g load, held</source>
         <extracomment>A load&apos;s name for a screen reader, while it is dragged</extracomment>
-        <translation>Massa de 50 gramas, na mão</translation>
+        <translation>Massa de 50&#xa0;gramas, na mão</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>50&#xa0;g load, hanging, %n from the hook</source>
         <extracomment>A load&apos;s name for a screen reader; %n is its place counted from the hook, 1 the highest</extracomment>
         <translation>
-            <numerusform>Massa de 50 gramas, pendurada, %nª a partir do gancho</numerusform>
-            <numerusform>Massa de 50 gramas, pendurada, %nª a partir do gancho</numerusform>
+            <numerusform>Massa de 50&#xa0;gramas, pendurada, %nª a partir do gancho</numerusform>
+            <numerusform>Massa de 50&#xa0;gramas, pendurada, %nª a partir do gancho</numerusform>
         </translation>
     </message>
     <message>
@@ -191,7 +191,7 @@
         <translation>Espaço ou Enter pendura uma massa da prateleira no fio, abaixo das que já estão penduradas, e devolve à prateleira a massa mais baixa do fio</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+148"/>
         <source>Drenvik Pendulum experiment</source>
         <extracomment>The scene&apos;s name for a screen reader</extracomment>
         <translation>Experimento Drenvik Pendulum</translation>
@@ -203,19 +203,19 @@
         <translation>Tab vai para as massas, a régua, os botões e o controle deslizante. F1 repete o resultado da última medição.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+80"/>
         <source>Starts, stops and resumes the experiment</source>
         <extracomment>The Start button&apos;s description for a screen reader</extracomment>
         <translation>Inicia, para e retoma o experimento</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="-792"/>
         <source>No load hangs on the hook: the stopwatch counts, but nothing will turn or fall.</source>
         <extracomment>Told by a screen reader when Start is pressed with nothing on the hook</extracomment>
         <translation>Nenhuma massa está pendurada no gancho: o cronômetro conta, mas nada vai girar nem descer.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+810"/>
         <source>%1 Reset</source>
         <extracomment>The Reset button&apos;s name for a screen reader when a run&apos;s end brings the keyboard there: the run&apos;s result, then the caption</extracomment>
         <translation>%1 Reiniciar</translation>
@@ -272,13 +272,13 @@
         <location line="+28"/>
         <source>Stopwatch: %1 seconds. Not a measurement: press Reset.</source>
         <extracomment>The stopwatch&apos;s name for a screen reader, after a run that gives no measurement</extracomment>
-        <translation>Cronômetro: %1 segundos. Não é uma medição: pressione Reiniciar.</translation>
+        <translation>Cronômetro: %1&#xa0;segundos. Não é uma medição: pressione Reiniciar.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stopwatch: %1 seconds</source>
         <extracomment>The stopwatch&apos;s name for a screen reader</extracomment>
-        <translation>Cronômetro: %1 segundos</translation>
+        <translation>Cronômetro: %1&#xa0;segundos</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -290,22 +290,22 @@
         <location line="+49"/>
         <source>Distance of the cylinders from the axle. The arrow keys move them by 1&#xa0;cm, Page Up and Page Down by 5&#xa0;cm, Home and End to the ends</source>
         <extracomment>The slider&apos;s description for a screen reader</extracomment>
-        <translation>Distância dos cilindros ao eixo. As setas os movem 1 centímetro, Page Up e Page Down 5 centímetros, Home e End até as pontas</translation>
+        <translation>Distância dos cilindros ao eixo. As setas os movem 1&#xa0;centímetro, Page Up e Page Down 5&#xa0;centímetros, Home e End até as pontas</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="-907"/>
         <source>Run stopped: the cylinders moved. Press Reset before the next measurement.</source>
         <extracomment>Told by a screen reader when a cylinder move stops a run</extracomment>
         <translation>Medição parada: os cilindros se moveram. Pressione Reiniciar antes da próxima medição.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+930"/>
         <source>%1cm</source>
         <extracomment>The cylinders&apos; distance from the axle beside the slider, as &quot;16.67cm&quot;</extracomment>
         <translation>%1&#xa0;cm</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+31"/>
         <source>Instuctions:</source>
         <extracomment>The heading of the instructions box</extracomment>
         <translation>Instruções:</translation>
@@ -314,7 +314,7 @@
         <location line="+16"/>
         <source>From the keyboard: Tab goes through the loads, the ruler, the buttons and the slider, Shift+Tab back. Space or Enter hangs a load from the shelf on the thread or takes the lowest one off, puts the ruler beside the thread, or presses a button. On the slider the arrow keys move the cylinders by 1&#xa0;cm, Page Up and Page Down by 5&#xa0;cm, Home and End to the ends.</source>
         <extracomment>The instructions&apos; description for a screen reader</extracomment>
-        <translation>Pelo teclado: Tab percorre as massas, a régua, os botões e o controle deslizante, Shift+Tab volta. Espaço ou Enter pendura uma massa da prateleira no fio ou tira a mais baixa, põe a régua ao lado do fio ou pressiona um botão. No controle deslizante as setas movem os cilindros 1 centímetro, Page Up e Page Down 5 centímetros, Home e End até as pontas.</translation>
+        <translation>Pelo teclado: Tab percorre as massas, a régua, os botões e o controle deslizante, Shift+Tab volta. Espaço ou Enter pendura uma massa da prateleira no fio ou tira a mais baixa, põe a régua ao lado do fio ou pressiona um botão. No controle deslizante as setas movem os cilindros 1&#xa0;centímetro, Page Up e Page Down 5&#xa0;centímetros, Home e End até as pontas.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -332,7 +332,7 @@
 
 7. Push the Help&gt;&gt; button for the pendulum&apos;s parameters and experiment form.</source>
         <extracomment>The instructions box: seven steps, each after an empty line</extracomment>
-        <translation>1. Arraste massas de 50 g até o gancho na ponta de baixo do fio. 
+        <translation>1. Arraste massas de 50&#xa0;g até o gancho na ponta de baixo do fio. 
 
 2. Arraste a régua de madeira até o lugar adequado.
 
@@ -359,7 +359,7 @@
         <translation>Sobre o programa</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Rotating cross</source>
         <extracomment>The cross&apos;s name for a screen reader</extracomment>
         <translation>Cruz giratória</translation>
@@ -371,37 +371,37 @@
         <translation>Um clique ao alcance das hastes move os cilindros para essa distância do eixo</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+105"/>
         <source>Wooden ruler, 170&#xa0;cm, beside the loads, %1&#xa0;cm at the upper load</source>
         <extracomment>The ruler&apos;s name for a screen reader; %1 is its mark at the upper load, in centimetres</extracomment>
-        <translation>Régua de madeira, 170 centímetros, ao lado das massas, %1 centímetros na massa de cima</translation>
+        <translation>Régua de madeira, 170&#xa0;centímetros, ao lado das massas, %1&#xa0;centímetros na massa de cima</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Wooden ruler, 170&#xa0;cm, beside the loads</source>
         <extracomment>The ruler&apos;s name for a screen reader</extracomment>
-        <translation>Régua de madeira, 170 centímetros, ao lado das massas</translation>
+        <translation>Régua de madeira, 170&#xa0;centímetros, ao lado das massas</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Wooden ruler, 170&#xa0;cm</source>
         <extracomment>The ruler&apos;s name for a screen reader</extracomment>
-        <translation>Régua de madeira, 170 centímetros</translation>
+        <translation>Régua de madeira, 170&#xa0;centímetros</translation>
     </message>
     <message>
-        <location line="-1076"/>
+        <location line="-868"/>
         <source>That run gave no measurement.</source>
         <extracomment>Told by a screen reader on F1 or R after Reset, after the result of a run that gave no measurement</extracomment>
         <translation>Essa medição não foi válida.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="-39"/>
         <source>Stopped at %1 seconds; no load hangs on the hook.</source>
         <extracomment>Told by a screen reader when a run ends with no load on the hook</extracomment>
         <translation>Parado em %1&#xa0;segundos; nenhuma massa está pendurada no gancho.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+59"/>
         <source>A run is under way: the stopwatch reads %1 seconds. The last result: %2</source>
         <extracomment>Told by a screen reader on F1 or R during a run; %1 is the stopwatch&apos;s time so far, %2 the result of the last run that stopped</extracomment>
         <translation>Há uma medição em andamento: o cronômetro marca %1&#xa0;segundos. O último resultado: %2</translation>
@@ -413,13 +413,13 @@
         <translation>Há uma medição em andamento: o cronômetro marca %1&#xa0;segundos. Nenhuma medição terminou ainda.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="-581"/>
         <source>The lab sheet is missing: the program looks for it on this computer at %1</source>
         <extracomment>Shown in the warning box when Help finds no lab sheet on this computer; %1 is the file&apos;s path where the program looked</extracomment>
         <translation>O roteiro do experimento não foi encontrado: o programa o procura neste computador em %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+300"/>
+        <location line="+781"/>
         <source>50&#xa0;g load, on the shelf: %n left there</source>
         <extracomment>A load&apos;s name for a screen reader, on the shelf; %n is the number of loads on the shelf, this one too</extracomment>
         <translation>
@@ -428,25 +428,25 @@
         </translation>
     </message>
     <message>
-        <location line="+409"/>
+        <location line="+400"/>
         <source>Cylinder location: %1&#xa0;cm</source>
         <extracomment>The slider&apos;s name for a screen reader, at every move too; %1 is the cylinders&apos; distance from the axle in centimetres, to a hundredth</extracomment>
         <translation>Posição dos cilindros: %1&#xa0;centímetros</translation>
     </message>
     <message>
-        <location line="+306"/>
+        <location line="+308"/>
         <source>Drag it beside the loads to read how far they fall; a click, Space or Enter puts it there, left of the loads and as high as it goes</source>
         <extracomment>The ruler&apos;s description for a screen reader</extracomment>
         <translation>Arraste-a para o lado das massas para ler quanto elas descem; um clique, Espaço ou Enter a coloca lá, à esquerda das massas e o mais alto possível</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+51"/>
         <source>Wooden Ruler (170cm)</source>
         <extracomment>Printed along the ruler, bottom to top</extracomment>
         <translation>Régua de madeira (170&#xa0;cm)</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+131"/>
         <source>Hook: no load hangs on it. Not a measurement: press Reset.</source>
         <extracomment>The hook&apos;s name for a screen reader with no load on it, after a run that gives no measurement</extracomment>
         <translation>Gancho: nenhuma massa está pendurada nele. Não é uma medição: pressione Reiniciar.</translation>
@@ -476,13 +476,13 @@
         </translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+103"/>
         <source>About</source>
         <extracomment>The About window&apos;s title</extracomment>
         <translation>Sobre</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+53"/>
         <source>The pendulum apparatus</source>
         <extracomment>The About window&apos;s picture, for a screen reader</extracomment>
         <translation>O aparelho do pêndulo</translation>

@@ -17,25 +17,25 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>“%1” is in no code: a code has only digits and Latin letters other than Q and U.</source>
+        <source>“%1” is in no code: a code has only digits and the letters A to Z other than Q and U.</source>
         <extracomment>Told when the text has a character no code has (a punctuation mark, U, Q, a letter of another alphabet); %1 is that character</extracomment>
         <translation>“%1”不会出现在任何代码中：代码只由数字和除 Q、U 以外的拉丁字母组成。</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>This code is too short: a code has four letters and digits, such as K7-1T.</source>
-        <extracomment>Told when the text has fewer than four letters and digits</extracomment>
+        <source>This code is too short: a code has four characters, letters or digits, such as K7-1T.</source>
+        <extracomment>Told when the text has fewer than four characters</extracomment>
         <translation>代码太短：代码由四个字母和数字组成，例如 K7-1T。</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>This code is too long: a code has four letters and digits, such as K7-1T.</source>
-        <extracomment>Told when the text has more than four letters and digits</extracomment>
+        <source>This code is too long: a code has four characters, letters or digits, such as K7-1T.</source>
+        <extracomment>Told when the text has more than four characters</extracomment>
         <translation>代码太长：代码由四个字母和数字组成，例如 K7-1T。</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>This is not the code of a slip: a character is mistyped or two are swapped. Compare it with your slip.</source>
+        <source>No slip has this code: a character is mistyped or two are swapped. Compare what you typed with your slip.</source>
         <extracomment>Told when the check character does not fit: one character mistyped or two swapped</extracomment>
         <translation>这不是纸条上的代码：有一个字符输错了，或者有两个字符顺序颠倒了。请与纸条核对。</translation>
     </message>
@@ -46,19 +46,19 @@
         <translation>Drenvik Pendulum — 班级版</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+32"/>
         <source>What is the code on your slip?</source>
         <extracomment>The code window&apos;s question, above the field the code is typed in</extracomment>
         <translation>纸条上的代码是什么？</translation>
     </message>
     <message>
         <location line="+11"/>
-        <source>Four letters and digits, such as K7-1T. Capital and small letters are alike, the hyphen may be left out; the letter O counts as zero, I and L as one.</source>
+        <source>Four characters, letters or digits, such as K7-1T. Capital and small letters are alike, the hyphen may be left out; the letter O counts as zero, I and L as one.</source>
         <extracomment>Below the question: how a code is written and typed; also told by a screen reader in the field</extracomment>
         <translation>由四个字母和数字组成，例如 K7-1T。不区分大小写，连字符可以省略；字母 O 视为数字 0，I 和 L 视为数字 1。</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+43"/>
         <source>Open the lab</source>
         <extracomment>The code window&apos;s button that opens the lab with the code typed</extracomment>
         <translation>打开实验</translation>
@@ -73,7 +73,7 @@
 <context>
     <name>mainc</name>
     <message>
-        <location filename="../../qml/mainc.qml" line="+257"/>
+        <location filename="../../qml/mainc.qml" line="+313"/>
         <source>Stop </source>
         <extracomment>The Start button&apos;s caption while the clock runs (keep the trailing space)</extracomment>
         <translation>停止 </translation>
@@ -97,7 +97,7 @@
         <translation>开始</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+379"/>
         <source>Ready for the next run: the stopwatch reads %1 seconds, the cross and the loads are back at the start.</source>
         <extracomment>Told by a screen reader after Reset</extracomment>
         <translation>已准备好下一次测量：秒表读数为 %1&#xa0;秒，十字形转架和砝码已回到起始位置。</translation>
@@ -109,7 +109,7 @@
         <translation>已准备好下一次测量：秒表读数为 %1&#xa0;秒，十字形转架和砝码已回到起始位置。上方砝码处的木尺读数为 %2&#xa0;厘米。</translation>
     </message>
     <message numerus="yes">
-        <location line="+36"/>
+        <location line="-44"/>
         <source>Stopped at %1 seconds; the loads have fallen %2&#xa0;cm.</source>
         <extracomment>Told by a screen reader, and named in the stopwatch and the hook, when a run ends; %n is the number of loads on the hook</extracomment>
         <translation>
@@ -125,14 +125,14 @@
         </translation>
     </message>
     <message>
-        <location line="-46"/>
-        <location line="+31"/>
+        <location line="+9"/>
+        <location line="+25"/>
         <source>%1 %2</source>
         <extracomment>A run&apos;s result, then why the run gives no measurement</extracomment>
         <translation>%1%2</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="-366"/>
         <source>This run did not start from rest: the cylinders moved without Reset. Press Reset before the next measurement.</source>
         <extracomment>Shown in the warning box, and told, after a run that did not start from rest</extracomment>
         <translation>本次测量不是从静止开始的：圆柱体移动后没有复位。下一次测量前请按“复位”。</translation>
@@ -144,13 +144,13 @@
         <translation>本次测量中所挂砝码的质量发生了变化。下一次测量前请按“复位”。</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+388"/>
         <source>No run has ended yet.</source>
         <extracomment>Told by a screen reader on F1 or R before any run has ended</extracomment>
         <translation>还没有完成任何一次测量。</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="-581"/>
         <source>The web browser could not open the lab sheet. It is on this computer at %1</source>
         <extracomment>Shown in the warning box when Help could not start the browser; %1 is a file&apos;s path</extracomment>
         <translation>浏览器无法打开实验讲义。讲义在本机的 %1</translation>
@@ -162,13 +162,13 @@
         <translation>浏览器无法打开位于 %1 的实验讲义</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+115"/>
         <source>Drenvik Pendulum</source>
         <extracomment>The main window&apos;s title: the program&apos;s name</extracomment>
         <translation>Drenvik Pendulum</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+655"/>
         <source>50&#xa0;g load, held</source>
         <extracomment>A load&apos;s name for a screen reader, while it is dragged</extracomment>
         <translation>50&#xa0;克砝码，拿在手中</translation>
@@ -188,7 +188,7 @@
         <translation>空格键或回车键把架子上的砝码挂到细线上已挂砝码的下方，或把细线上最下面的砝码放回架子</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+148"/>
         <source>Drenvik Pendulum experiment</source>
         <extracomment>The scene&apos;s name for a screen reader</extracomment>
         <translation>Drenvik Pendulum 实验</translation>
@@ -200,19 +200,19 @@
         <translation>Tab 键依次转到砝码、木尺、按钮和滑动条。F1 键重复上一次测量的结果。</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+80"/>
         <source>Starts, stops and resumes the experiment</source>
         <extracomment>The Start button&apos;s description for a screen reader</extracomment>
         <translation>开始、停止或继续实验</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="-792"/>
         <source>No load hangs on the hook: the stopwatch counts, but nothing will turn or fall.</source>
         <extracomment>Told by a screen reader when Start is pressed with nothing on the hook</extracomment>
         <translation>挂钩上没有砝码：秒表在计时，但没有东西会转动或下落。</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+810"/>
         <source>%1 Reset</source>
         <extracomment>The Reset button&apos;s name for a screen reader when a run&apos;s end brings the keyboard there: the run&apos;s result, then the caption</extracomment>
         <translation>%1 复位</translation>
@@ -290,19 +290,19 @@
         <translation>圆柱体到转轴的距离。方向键每次移动 1&#xa0;厘米，Page Up 和 Page Down 每次移动 5&#xa0;厘米，Home 和 End 移到两端</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="-907"/>
         <source>Run stopped: the cylinders moved. Press Reset before the next measurement.</source>
         <extracomment>Told by a screen reader when a cylinder move stops a run</extracomment>
         <translation>测量已停止：圆柱体移动了。下一次测量前请按“复位”。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+930"/>
         <source>%1cm</source>
         <extracomment>The cylinders&apos; distance from the axle beside the slider, as &quot;16.67cm&quot;</extracomment>
         <translation>%1&#xa0;厘米</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+31"/>
         <source>Instuctions:</source>
         <extracomment>The heading of the instructions box</extracomment>
         <translation>实验步骤：</translation>
@@ -356,7 +356,7 @@
         <translation>关于本软件</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Rotating cross</source>
         <extracomment>The cross&apos;s name for a screen reader</extracomment>
         <translation>十字形转架</translation>
@@ -368,7 +368,7 @@
         <translation>在细杆所及范围内单击，把圆柱体移到离转轴相应的距离</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+105"/>
         <source>Wooden ruler, 170&#xa0;cm, beside the loads, %1&#xa0;cm at the upper load</source>
         <extracomment>The ruler&apos;s name for a screen reader; %1 is its mark at the upper load, in centimetres</extracomment>
         <translation>木尺，170&#xa0;厘米，在砝码旁，上方砝码处读数 %1&#xa0;厘米</translation>
@@ -386,19 +386,19 @@
         <translation>木尺，170&#xa0;厘米</translation>
     </message>
     <message>
-        <location line="-1076"/>
+        <location line="-868"/>
         <source>That run gave no measurement.</source>
         <extracomment>Told by a screen reader on F1 or R after Reset, after the result of a run that gave no measurement</extracomment>
         <translation>那次测量无效。</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="-39"/>
         <source>Stopped at %1 seconds; no load hangs on the hook.</source>
         <extracomment>Told by a screen reader when a run ends with no load on the hook</extracomment>
         <translation>在 %1&#xa0;秒时停止；挂钩上没有砝码。</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+59"/>
         <source>A run is under way: the stopwatch reads %1 seconds. The last result: %2</source>
         <extracomment>Told by a screen reader on F1 or R during a run; %1 is the stopwatch&apos;s time so far, %2 the result of the last run that stopped</extracomment>
         <translation>测量正在进行：秒表读数为 %1&#xa0;秒。上一次结果：%2</translation>
@@ -410,13 +410,13 @@
         <translation>测量正在进行：秒表读数为 %1&#xa0;秒。还没有完成任何一次测量。</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="-581"/>
         <source>The lab sheet is missing: the program looks for it on this computer at %1</source>
         <extracomment>Shown in the warning box when Help finds no lab sheet on this computer; %1 is the file&apos;s path where the program looked</extracomment>
         <translation>找不到实验讲义：程序查找的位置是本机的 %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+300"/>
+        <location line="+781"/>
         <source>50&#xa0;g load, on the shelf: %n left there</source>
         <extracomment>A load&apos;s name for a screen reader, on the shelf; %n is the number of loads on the shelf, this one too</extracomment>
         <translation>
@@ -424,25 +424,25 @@
         </translation>
     </message>
     <message>
-        <location line="+409"/>
+        <location line="+400"/>
         <source>Cylinder location: %1&#xa0;cm</source>
         <extracomment>The slider&apos;s name for a screen reader, at every move too; %1 is the cylinders&apos; distance from the axle in centimetres, to a hundredth</extracomment>
         <translation>圆柱体位置：%1&#xa0;厘米</translation>
     </message>
     <message>
-        <location line="+306"/>
+        <location line="+308"/>
         <source>Drag it beside the loads to read how far they fall; a click, Space or Enter puts it there, left of the loads and as high as it goes</source>
         <extracomment>The ruler&apos;s description for a screen reader</extracomment>
         <translation>把它拖到砝码旁，读出砝码下落的距离；单击、空格键或回车键把它放到砝码左侧并尽量靠上</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+51"/>
         <source>Wooden Ruler (170cm)</source>
         <extracomment>Printed along the ruler, bottom to top</extracomment>
         <translation>木尺（170&#xa0;厘米）</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+131"/>
         <source>Hook: no load hangs on it. Not a measurement: press Reset.</source>
         <extracomment>The hook&apos;s name for a screen reader with no load on it, after a run that gives no measurement</extracomment>
         <translation>挂钩：上面没有砝码。不是有效测量：请按“复位”。</translation>
@@ -470,13 +470,13 @@
         </translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+103"/>
         <source>About</source>
         <extracomment>The About window&apos;s title</extracomment>
         <translation>关于</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+53"/>
         <source>The pendulum apparatus</source>
         <extracomment>The About window&apos;s picture, for a screen reader</extracomment>
         <translation>实验装置</translation>

@@ -27,7 +27,7 @@ from desktop import BUTTON, PATIENCE, Failure, Program, actions, do, states, wai
 
 CODE_WINDOW = "Drenvik Pendulum \u2014 class variant"
 QUESTION = "What is the code on your slip?"
-HINT = "Four letters and digits, such as K7-1T."
+HINT = "Four characters, letters or digits, such as K7-1T."
 
 # What is typed, the code it is, its cylinder mass in grams; the first row
 # also goes through the errors.
@@ -40,7 +40,7 @@ CODES = [
 # Texts that are no code, typed with keys, and the start of what the window
 # says of each
 WRONG = [
-    ("K7-1X", "This is not the code of a slip"),
+    ("K7-1X", "No slip has this code"),
     ("K7-1", "This code is too short"),
     ("K7-1TQ", "\u201cQ\u201d is in no code"),
 ]

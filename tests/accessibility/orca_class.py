@@ -26,11 +26,11 @@ from desktop import BUTTON, PATIENCE, Failure, Program, Words, screen_reader_wor
 from orca_experiment import ScreenReader, Student, key
 
 QUESTION = "What is the code on your slip?"
-HINT = ("Four letters and digits, such as K7-1T. Capital and small letters are alike, the hyphen may be "
-        "left out; the letter O counts as zero, I and L as one.")
-CHECK_ERROR = ("This is not the code of a slip: a character is mistyped or two are swapped. Compare it with "
-               "your slip.")
-SHORT_ERROR = "This code is too short: a code has four letters and digits, such as K7-1T."
+HINT = ("Four characters, letters or digits, such as K7-1T. Capital and small letters are alike, the hyphen "
+        "may be left out; the letter O counts as zero, I and L as one.")
+CHECK_ERROR = ("No slip has this code: a character is mistyped or two are swapped. Compare what you typed "
+               "with your slip.")
+SHORT_ERROR = "This code is too short: a code has four characters, letters or digits, such as K7-1T."
 NO_CODE = "Type the code from your slip first."
 # How the screen reader names keys, in the session's language (main() sets it)
 ORCA = screen_reader_words("orca", None)

@@ -3,7 +3,7 @@
 metadata and the manual page are current, and name the program's languages.
 
     check_po.py PO_DIR DESKTOP_TEMPLATE... METAINFO_TEMPLATE LANGUAGE...
-    check_po.py --man PO_DIR PAGE LANGUAGE...
+    check_po.py --man PO_DIR PAGE... LANGUAGE...
     check_po.py --lab GENERATOR TEMPLATE_DIR LANGUAGE...
 
 Extracts the texts of the templates (xgettext) or of the page (po4a),
@@ -11,8 +11,9 @@ merges each language's catalogue with them as msgmerge would, and fails
 where a text has no translation or only a fuzzy one, or where a catalogue
 holds a text the templates no longer have; for the desktop files, also
 where PO_DIR/LINGUAS is not the program's own languages (LANGUAGE...), or
-where the metadata's <languages> tells others. The manual page is written
-in English and has no English catalogue, nor a Chinese one: groff 1.22
+where the metadata's <languages> tells others. The manual pages are written
+in English, share one catalogue a language, and have no English catalogue,
+nor a Chinese one: groff 1.22
 breaks no line of Chinese text. The lab pages' texts are the generator's
 to find (make_labsheet --messages); the languages the pages are written in
 (TEMPLATE_DIR/po/LINGUAS) must be the program's besides English, and their
@@ -83,9 +84,12 @@ def main():
             obsolete_only = [path.stem for path in sorted(po_dir.glob("*.po")) if path.stem not in linguas]
             run(generator, "--messages", templates, pot)
         elif man:
-            po_dir, page, *languages = arguments[1:]
+            po_dir, *rest = arguments[1:]
+            pages = [page for page in rest if page.endswith(".1")]
+            languages = rest[len(pages):]
             linguas = [language for language in languages if language not in ("en", "zh_CN")]
-            run("po4a-updatepo", "-f", "man", "-M", "UTF-8", "-m", page, "-p", pot)
+            masters = [argument for page in pages for argument in ("-m", page)]
+            run("po4a-updatepo", "-f", "man", "-M", "UTF-8", *masters, "-p", pot)
         else:
             # One catalogue a language serves every desktop entry
             po_dir, *rest = arguments

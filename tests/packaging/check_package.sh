@@ -36,15 +36,23 @@ usr/share/drenvik-pendulum/drenvik.ico
 usr/share/icons/hicolor/256x256/apps/$app_id.png
 usr/share/icons/hicolor/48x48/apps/$app_id.png
 usr/share/man/ar/man1/drenvik-pendulum.1.gz
+usr/share/man/ar/man1/drenvik-pendulum-class.1.gz
 usr/share/man/de/man1/drenvik-pendulum.1.gz
+usr/share/man/de/man1/drenvik-pendulum-class.1.gz
 usr/share/man/es/man1/drenvik-pendulum.1.gz
+usr/share/man/es/man1/drenvik-pendulum-class.1.gz
 usr/share/man/fr/man1/drenvik-pendulum.1.gz
+usr/share/man/fr/man1/drenvik-pendulum-class.1.gz
 usr/share/man/man1/drenvik-pendulum-class.1.gz
 usr/share/man/man1/drenvik-pendulum.1.gz
 usr/share/man/pl/man1/drenvik-pendulum.1.gz
+usr/share/man/pl/man1/drenvik-pendulum-class.1.gz
 usr/share/man/pt_BR/man1/drenvik-pendulum.1.gz
+usr/share/man/pt_BR/man1/drenvik-pendulum-class.1.gz
 usr/share/man/ru/man1/drenvik-pendulum.1.gz
+usr/share/man/ru/man1/drenvik-pendulum-class.1.gz
 usr/share/man/uk/man1/drenvik-pendulum.1.gz
+usr/share/man/uk/man1/drenvik-pendulum-class.1.gz
 usr/share/metainfo/$app_id.metainfo.xml"
 # The lab pages in each language they are written in
 for language in $(sed 's/#.*//' "$source_dir/tools/make_labsheet/po/LINGUAS"); do
@@ -78,7 +86,7 @@ grep -qx "Path=/usr/share/drenvik-pendulum" "$class_entry" \
 grep -qx "StartupWMClass=drenvik-pendulum-class" "$class_entry" \
   || fail "a dock cannot match the class program's windows to its entry"
 grep -qx "Name=Drenvik Pendulum — class variant" "$class_entry" || fail "the class entry's name: $(grep ^Name= "$class_entry")"
-for page in "$work"/root/usr/share/man/*/drenvik-pendulum.1.gz "$work"/root/usr/share/man/*/man1/drenvik-pendulum.1.gz; do
+for page in "$work"/root/usr/share/man/*/drenvik-pendulum*.1.gz "$work"/root/usr/share/man/*/man1/drenvik-pendulum*.1.gz; do
   zcat "$page" | man -l - >/dev/null 2>"$work/man.txt" \
     && [ ! -s "$work/man.txt" ] || fail "the manual page ${page#"$work/root"} does not format: $(cat "$work/man.txt")"
 done

@@ -156,7 +156,8 @@ QString slipsPage(const Catalogue &words, const QString &className, const QList<
                    .arg(escaped(className), words.numbers(QString::number(s.number)))
             << "</p>\n  <p class=\"code\">" << s.code << "</p>\n  <p>"
             << words("Start “Drenvik Pendulum — class variant” and type this code when it asks "
-                     "for it. Keep the code to yourself: it gives your cross its own cylinders.")
+                     "for it. Keep the code to yourself: it sets the mass of the cylinders on your "
+                     "cross.")
             << "</p>\n</div>\n";
     }
     out << "</div>\n";
@@ -203,10 +204,36 @@ QString keySection(const Sheets &sheets, const Catalogue &words, const QString &
                    const Student &s)
 {
     const Line line = sheets.keyFit();
+    const auto [slopeSys, interceptSys] = sheets.keySystematic();
     const auto n = [&](const QString &figure) { return words.numbers(figure); };
-    const auto slope = result(line.slope, line.slopeU);
-    const auto intercept = result(line.intercept, line.interceptU);
-    const auto mass = result(line.slope / 4, line.slopeU / 4);
+    // Each part of an uncertainty to one significant figure; the value to
+    // the place of the whole, the parts added
+    const auto whole = [](double scatter, double systematic) {
+        return significant(scatter, 1).toDouble() + significant(systematic, 1).toDouble();
+    };
+    const auto slope = result(line.slope, whole(line.slopeU, slopeSys));
+    const auto intercept = result(line.intercept, whole(line.interceptU, interceptSys));
+    const double massU = whole(line.slopeU, slopeSys) / 4;
+    const auto mass = result(line.slope / 4, massU);
+    const double model = s.grams / 1000.0;
+    const long off = std::lround(std::fabs(line.slope / 4 - model) / model * 100);
+    QString found;
+    if (off == 0)
+        found = words("So m<sub>c</sub> = slope / 4 = %1 ± %2 kg with the whole uncertainty, "
+                      "within 1 % of the mass in the program: what a student who measured well "
+                      "finds.")
+                    .arg(n(mass.first), n(mass.second));
+    else
+        found = (line.slope / 4 < model
+                     ? words("So m<sub>c</sub> = slope / 4 = %1 ± %2 kg with the whole "
+                             "uncertainty, %3 % less than the mass in the program. The program's "
+                             "clock makes it so (see the teacher's notes), and a student who "
+                             "measured well finds the same.")
+                     : words("So m<sub>c</sub> = slope / 4 = %1 ± %2 kg with the whole "
+                             "uncertainty, %3 % more than the mass in the program. The program's "
+                             "clock makes it so (see the teacher's notes), and a student who "
+                             "measured well finds the same."))
+                    .arg(n(mass.first), n(mass.second), n(QString::number(off)));
     QString body;
     QTextStream out(&body);
     out << "<section class=\"student\">\n<h2>"
@@ -215,15 +242,13 @@ QString keySection(const Sheets &sheets, const Catalogue &words, const QString &
         << words("The cylinders' mass m<sub>c</sub> in this student's program: %1 g = %2 kg.")
                .arg(n(QString::number(s.grams)), n(fixed(s.grams / 1000.0, 3)))
         << "</li>\n  <li>"
-        << words("The line through the key's student I, each setting's mean, against d²: slope "
-                 "%1 ± %2 kg, intercept %3 ± %4 kg·m².")
-               .arg(n(slope.first), n(slope.second), n(intercept.first), n(intercept.second))
-        << "</li>\n  <li>"
-        << words("So m<sub>c</sub> = slope / 4 = %1 ± %2 kg, %3 against the mass in the program: "
-                 "that is the program's clock (see the teacher's notes), and it is what a student "
-                 "who measured well finds.")
-               .arg(n(mass.first), n(mass.second), offBy(line.slope / 4, s.grams / 1000.0, words))
-        << "</li>\n</ul>\n"
+        << words("The least-squares line of the key's student I against d², a point for each "
+                 "setting's mean: slope %1 kg, ± %2 kg from the scatter and ± %3 kg systematic; "
+                 "intercept %4 kg·m², ± %5 kg·m² from the scatter and ± %6 kg·m² systematic.")
+               .arg(n(slope.first), n(significant(line.slopeU, 1)), n(significant(slopeSys, 1)),
+                    n(intercept.first), n(significant(line.interceptU, 1)),
+                    n(significant(interceptSys, 1)))
+        << "</li>\n  <li>" << found << "</li>\n</ul>\n"
         << QString(table).replace(QLatin1String("@ANSWER_KEY@"), n(sheets.answerKey()))
         << "\n</section>\n";
     return body;
@@ -233,9 +258,9 @@ QString keyPage(const Catalogue &words, const QString &className, const QString 
 {
     const QString body =
         "<p>" +
-        words("Each student's runs as the lab sheet has them made, in the program "
-              "with that student's cylinder mass; the columns are the answer key's "
-              "of the teacher's notes.") +
+        words("For each student, the runs the lab sheet asks for, made in the program with "
+              "that student's cylinder mass; the columns are those of the answer key in the "
+              "teacher's notes.") +
         "</p>\n" + sections;
     const QString style =
         "  .key td { text-align: right; white-space: nowrap; }\n"
@@ -246,6 +271,20 @@ QString keyPage(const Catalogue &words, const QString &className, const QString 
         "page-break-before: always; } }\n";
     return page(words, words("Drenvik Pendulum: the key of class %1").arg(escaped(className)),
                 style, body);
+}
+
+// A text of the lab sheet, as its catalogue gives it, in place of another;
+// the template breaks its lines where the catalogue has spaces.
+void replaceText(QString &text, const QString &from, const QString &to)
+{
+    QString pattern;
+    for (const QString &word : from.split(' ', Qt::SkipEmptyParts))
+        pattern += (pattern.isEmpty() ? QString() : QStringLiteral("\\s+")) +
+                   QRegularExpression::escape(word);
+    const QRegularExpression found(pattern);
+    if (!text.contains(found))
+        fail(QStringLiteral("the lab sheet no longer says: %1").arg(from));
+    text.replace(found, to);
 }
 
 // The element around a marker (<td>, <li> or <p>), given what it should hold.
@@ -265,11 +304,19 @@ void replaceAround(QString &text, const QString &marker, const QString &tag, con
 }
 
 // The lab sheet with every figure that gives the cylinders' mass away left
-// for the students to find, and the marking scheme after it.
-QString variantSheet(const QDir &templates, const Sheets &sheets, const Catalogue &words,
-                     const QTemporaryDir &scratch)
+// for the students to find, and the marking scheme after it. Its example and
+// what it quotes from the program are the program's own cross's, said so;
+// its shortest runs span the class's lightest and heaviest cylinders.
+QString variantSheet(const QDir &templates, const Sheets &sheets, const Sheets &lightest,
+                     const Sheets &heaviest, const Catalogue &words, const QTemporaryDir &scratch)
 {
     QMap<QString, QString> values = sheets.values();
+    const auto span = [&](const QString &key, const Sheets &from, const Sheets &to) {
+        const QString a = from.values()[key], b = to.values()[key];
+        return a == b ? a : a + QStringLiteral("–") + b;
+    };
+    values["KEY_SHORTEST_T"] = span("KEY_SHORTEST_T", lightest, heaviest);
+    values["SHORT_A_U_PERCENT"] = span("SHORT_A_U_PERCENT", heaviest, lightest);
     const QStringList hidden = {"CYL_MASS_G",   "CYL_MASS_KG", "SLOPE",
                                 "FOUR_CYL_OWN", "INTERCEPT",   "INTERCEPT_3"};
     for (const QString &key : hidden)
@@ -278,6 +325,15 @@ QString variantSheet(const QDir &templates, const Sheets &sheets, const Catalogu
     for (const Template &t : pageTemplates())
         if (QString::fromLatin1(t.page) == QLatin1String("lab-sheet.html"))
             text = pageTemplate(templates, t, words, scratch);
+    const int example = text.lastIndexOf(QLatin1String("<p"), text.indexOf("@EX_START@"));
+    if (example < 0)
+        fail(QStringLiteral("the lab sheet no longer has its example"));
+    text.insert(example,
+                "<p class=\"note\">" +
+                    words("The example's figures, like what the screen reader says in the "
+                          "table above, come from a cross whose cylinders are not yours: your "
+                          "own times and end marks differ.") +
+                    "</p>\n");
     static const QRegularExpression placeholder(QStringLiteral("@([A-Z_0-9]+)@"));
     QString filled;
     int at = 0;
@@ -290,12 +346,14 @@ QString variantSheet(const QDir &templates, const Sheets &sheets, const Catalogu
         at = match.capturedEnd();
     }
     filled += text.mid(at);
-    const QString yours = words("with your m<sub>c</sub>");
+    const QString yours = words("to work out with your m<sub>c</sub>");
     replaceAround(filled, "XXCYL_MASS_GXX", "td", words("m<sub>c</sub>, for you to find"));
     replaceAround(filled, "XXCYL_MASS_KGXX", "li",
                   words("its <strong>slope</strong> is 4 m<sub>c</sub>. This sheet does not give "
                         "your cylinders' mass: you find it from your slope, m<sub>c</sub> = slope "
-                        "/ 4, with its uncertainty, s<sub>b</sub> / 4;"));
+                        "/ 4, and its uncertainty as a quarter of your slope's whole "
+                        "uncertainty, the scatter's and the systematic one added (both are "
+                        "worked out below);"));
     replaceAround(filled, "XXFOUR_CYL_OWNXX", "td", yours);
     replaceAround(filled, "XXINTERCEPTXX", "td", yours);
     replaceAround(
@@ -305,22 +363,43 @@ QString variantSheet(const QDir &templates, const Sheets &sheets, const Catalogu
               "out with the m<sub>c</sub> you found and compare your intercept with it. "
               "The sticks' term is a simplification (question 1).")
             .arg(values["CYL_LENGTH_M"], values["CYL_RADIUS_M"], values["STICK_RADIUS_M"]));
+    replaceText(filled,
+                words("A result <strong>agrees</strong> with the expected value when the two "
+                      "differ by less than twice its whole uncertainty, the scatter's and the "
+                      "systematic one added. Check both your slope and your intercept so, and "
+                      "say in your conclusion which of the two uncertainties decides it."),
+                words("A result <strong>agrees</strong> with the expected value when the two "
+                      "differ by less than twice its whole uncertainty, the scatter's and the "
+                      "systematic one added. Your slope has no expected value here, since it "
+                      "gives you m<sub>c</sub>: check your intercept so against the "
+                      "I<sub>0</sub> worked out with your m<sub>c</sub>, and say in your "
+                      "conclusion which of the two uncertainties decides it."));
+    // The form has a line for the mass found, above the conclusion
+    replaceText(filled, "<p>" + words("Conclusion:") + "</p>",
+                "<p class=\"who\">" +
+                    words("Your cylinders' mass: m<sub>c</sub> = slope / 4 = <span "
+                          "class=\"write-in short\">&nbsp;</span> &plusmn; <span "
+                          "class=\"write-in short\">&nbsp;</span> kg") +
+                    "</p>\n<p>" + words("Conclusion:") + "</p>");
     if (filled.contains(QLatin1String("XX")))
         fail(QStringLiteral("the class's lab sheet still gives a figure of the cylinders' mass"));
     // What the students hand in, and its marks
     const QList<QPair<QString, int>> marks = {
-        {words("The form: every run the method asks for, the marks to the nearest centimetre and "
-               "the stopwatch as shown"),
+        {words("The form: every run the sheet asks for, the ruler readings to the nearest "
+               "centimetre and the times as the stopwatch shows them"),
          3},
-        {words("a and I worked out for each run, and each location's mean I"), 3},
+        {words("a and I worked out for each run, and the mean I of each cylinder location"), 3},
         {words("The graph of mean I against d², with its axes labelled and the best straight line"),
          3},
-        {words("The slope and the intercept by least squares, each with its uncertainty"), 3},
-        {words("m<sub>c</sub> = slope / 4 with its uncertainty, to one significant figure and the "
-               "value to the same place"),
+        {words("The slope and the intercept by least squares, each with the scatter's and the "
+               "systematic uncertainty"),
+         3},
+        {words("m<sub>c</sub> = slope / 4 on the form, with a quarter of the slope's whole "
+               "uncertainty: the uncertainty to one significant figure, the value to the same "
+               "decimal place"),
          4},
-        {words("The conclusion: your intercept against I<sub>0</sub> worked out with your "
-               "m<sub>c</sub>, and which uncertainty decides it"),
+        {words("The conclusion: whether your intercept agrees with the I<sub>0</sub> worked out "
+               "with your m<sub>c</sub>, and which of the two uncertainties decides it"),
          4},
     };
     QString scheme;
@@ -328,7 +407,7 @@ QString variantSheet(const QDir &templates, const Sheets &sheets, const Catalogu
     out << "<section id=\"marking\">\n<h2>" << words("Marking scheme")
         << "</h2>\n<table>\n  <thead>\n"
         << "    <tr><th scope=\"col\">" << words("What is marked") << "</th><th scope=\"col\">"
-        << words("Marks") << "</th></tr>\n  </thead>\n  <tbody>\n";
+        << words("Points") << "</th></tr>\n  </thead>\n  <tbody>\n";
     int total = 0;
     for (const auto &[what, points] : marks) {
         out << "    <tr><td>" << what << "</td><td>" << words.numbers(QString::number(points))
@@ -386,6 +465,20 @@ void writeClassPack(const QDir &templates, const QDir &output, const QString &cl
         Program program;
         own = measure(program);
     }
+    // The lightest and the heaviest cylinders any code gives, for the
+    // sheet's shortest runs, which are the same for every class
+    QMap<int, Measured> extremes;
+    for (const int grams :
+         {drenvik::classcode::kLightestGrams, drenvik::classcode::kHeaviestGrams}) {
+        if (byMass.contains(grams)) {
+            extremes[grams] = byMass[grams];
+            continue;
+        }
+        Program program;
+        program.eval(QStringLiteral("root.cylMass = %1").arg(grams));
+        extremes[grams] = measure(program);
+        checkRuns(extremes[grams], grams);
+    }
     QStringList all = {QString()};
     all += languages;
     for (const QString &language : all) {
@@ -417,8 +510,13 @@ void writeClassPack(const QDir &templates, const QDir &output, const QString &cl
         write(folder, QStringLiteral("key.html"), keyPage(words, className, sections));
         const Sheets sheets(own.parameters, own.runs, own.panel, own.title, own.block, own.seen,
                             quoted, words);
+        const auto at = [&](int grams) {
+            const Measured &m = extremes[grams];
+            return Sheets(m.parameters, m.runs, m.panel, m.title, m.block, m.seen, quoted, words);
+        };
         write(folder, QStringLiteral("lab-sheet.html"),
-              variantSheet(templates, sheets, words, scratch));
+              variantSheet(templates, sheets, at(drenvik::classcode::kLightestGrams),
+                           at(drenvik::classcode::kHeaviestGrams), words, scratch));
         // The pictures the sheet shows, beside it
         const QMap<QString, QString> values = sheets.values();
         for (const Template &t : pageTemplates()) {

@@ -79,19 +79,28 @@ FormConstants Sheets::form() const
 }
 
 // The line through the answer key's student values, each setting's mean.
-Line Sheets::keyLine() const
+QVector<QPair<double, double>> Sheets::keyMeans(bool raised) const
 {
     QMap<double, QVector<double>> bySetting;
     for (const QJsonValue &value : m_runs) {
         const QJsonObject o = value.toObject();
-        bySetting[o["x"].toDouble()] << evaluate(o).i.toDouble();
+        const Evaluated e = evaluate(o);
+        const double i = e.i.toDouble();
+        bySetting[o["x"].toDouble()]
+            << (raised ? i + i * aUncertaintyPercent(e) / 100 * g() / (g() - e.a.toDouble()) : i);
     }
     QVector<QPair<double, double>> points;
     for (auto it = bySetting.cbegin(); it != bySetting.cend(); ++it) {
         const double d = centre(it.key());
         points << qMakePair(d * d, std::accumulate(it->begin(), it->end(), 0.0) / it->size());
     }
-    return fit(points);
+    return points;
+}
+
+QPair<double, double> Sheets::keySystematic() const
+{
+    const Line line = keyLine(), raised = fit(keyMeans(true));
+    return {std::fabs(raised.slope - line.slope), std::fabs(raised.intercept - line.intercept)};
 }
 
 // Relative uncertainties add: the fall's, and the time's twice.

@@ -68,6 +68,10 @@ class Sheets
     // The line through the key's student values, each setting's mean of I
     // against d squared, with the uncertainties of its scatter.
     Line keyFit() const { return keyLine(); }
+    // The key's line again with each setting's mean raised by its runs' mean
+    // uncertainty of I, as the lab sheet has the systematic part estimated:
+    // how far that moves the slope (first) and the intercept (second).
+    QPair<double, double> keySystematic() const;
     // The students' grid fills a portrait page; the teacher's worked graph
     // sits in the notes' text.
     QString gridSvg() const { return graph(QString(), {}, nullptr, 820); }
@@ -91,7 +95,10 @@ class Sheets
     // The runs of the teacher's worked example: four settings, 1, 3 and 5 loads.
     QVector<QJsonObject> workedRuns() const;
     QVector<QPair<double, double>> workedMeans() const;
-    Line keyLine() const;
+    Line keyLine() const { return fit(keyMeans(false)); }
+    // Each setting's mean student I against d squared, raised or not by
+    // the mean of its runs' uncertainties.
+    QVector<QPair<double, double>> keyMeans(bool raised) const;
     QString graph(const QString &title, const QVector<QPair<double, double>> &points,
                   const Line *measured, int height = 480) const;
     void check() const;

@@ -112,8 +112,8 @@ QString frenchSpacing(QString text)
     static const QRegularExpression spaced(QStringLiteral("[ \\t\\r\\n\\x{00A0}]+([:;!?])"));
     static const QRegularExpression tight(
         QStringLiteral("(?<=[\\p{L}\\p{N}»)\\]])([:;!?])(?=[\\s]|$)"));
-    static const QRegularExpression opening(QStringLiteral("«[ \\t\\r\\n\\x{00A0}]*"));
-    static const QRegularExpression closing(QStringLiteral("[ \\t\\r\\n\\x{00A0}]*»"));
+    static const QRegularExpression opening(QStringLiteral("«[ \\t\\r\\n\\x{00A0}\\x{202F}]*"));
+    static const QRegularExpression closing(QStringLiteral("[ \\t\\r\\n\\x{00A0}\\x{202F}]*»"));
     const QString narrow(kNarrowNoBreakSpace);
     text.replace(spaced, narrow + QStringLiteral("\\1"));
     text.replace(tight, narrow + QStringLiteral("\\1"));
@@ -143,7 +143,11 @@ QString typeset(const QString &markup, const QString &language, Medium medium)
     int at = 0;
     for (auto it = hidden.globalMatch(markup); it.hasNext();) {
         const auto match = it.next();
-        result += shown(markup.mid(at, match.capturedStart() - at)) + match.captured();
+        QString kept = match.captured();
+        // A title takes no markup, but the French spaces are characters
+        if (french && match.captured(1).compare(QLatin1String("title"), Qt::CaseInsensitive) == 0)
+            kept = frenchSpacing(kept);
+        result += shown(markup.mid(at, match.capturedStart() - at)) + kept;
         at = match.capturedEnd();
     }
     return result + shown(markup.mid(at));
