@@ -1,9 +1,7 @@
 // The class program: the code window first, then the lab with the cylinder
 // mass of the student's code and the code in its window's title.
-#include "accessibility.h"
 #include "classcode.h"
 #include "codewindow.h"
-#include "display.h"
 #include "document.h"
 #include "labsheet.h"
 #include "language.h"
@@ -11,7 +9,6 @@
 #include "startup.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QObject>
@@ -61,9 +58,7 @@ class LabOpener : public QObject
         drenvik::evaluate(window, QStringLiteral("root.cylMass = %1").arg(grams), &error);
         if (!error.isEmpty())
             qWarning("drenvik-pendulum-class: %s", qPrintable(error));
-        if (m_shrink < 1)
-            window->resize((QSizeF(window->size()) * m_shrink).toSize());
-        drenvik::returnFreedMemoryAfterStart(window);
+        drenvik::settleLabWindow(window, m_shrink);
         QMetaObject::invokeMethod(m_codeWindow, "close");
     }
 
@@ -79,16 +74,12 @@ class LabOpener : public QObject
 
 int main(int argc, char *argv[])
 {
-    if (!drenvik::displayOpens(argc, argv))
+    const auto shrink = drenvik::beforeApplication(argc, argv);
+    if (!shrink)
         return 1;
-    const double shrink = drenvik::takeShrinkingScale();
-    drenvik::prepareApplication();
     QGuiApplication app(argc, argv);
     drenvik::Translators translators;
-    drenvik::useDesktopLanguage(translators);
-    drenvik::installAccessibility();
-    QGuiApplication::setWindowIcon(
-        drenvik::windowIcon(QDir::currentPath() + QStringLiteral("/drenvik.ico")));
+    drenvik::afterApplication(translators);
 
     int status = 0;
     {
@@ -97,7 +88,7 @@ int main(int argc, char *argv[])
         QQmlApplicationEngine labEngine;
         QObject *codeWindow = drenvik::loadCodeWindow(codeEngine, reader, translators.language());
         if (codeWindow) {
-            LabOpener opener(labEngine, codeWindow, translators.language(), shrink);
+            LabOpener opener(labEngine, codeWindow, translators.language(), *shrink);
             QObject::connect(codeWindow, SIGNAL(codeAccepted(QString, int)), &opener,
                              SLOT(open(QString, int)), Qt::QueuedConnection);
             status = app.exec();

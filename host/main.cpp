@@ -1,12 +1,9 @@
-#include "accessibility.h"
-#include "display.h"
 #include "document.h"
 #include "language.h"
 #include "leaks.h"
 #include "startup.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QUrl>
@@ -14,16 +11,12 @@
 
 int main(int argc, char *argv[])
 {
-    if (!drenvik::displayOpens(argc, argv))
+    const auto shrink = drenvik::beforeApplication(argc, argv);
+    if (!shrink)
         return 1;
-    const double shrink = drenvik::takeShrinkingScale();
-    drenvik::prepareApplication();
     QGuiApplication app(argc, argv);
     drenvik::Translators translators;
-    drenvik::useDesktopLanguage(translators);
-    drenvik::installAccessibility();
-    QGuiApplication::setWindowIcon(
-        drenvik::windowIcon(QDir::currentPath() + QStringLiteral("/drenvik.ico")));
+    drenvik::afterApplication(translators);
 
     int status = 0;
     {
@@ -40,9 +33,7 @@ int main(int argc, char *argv[])
         auto *window = qobject_cast<QWindow *>(
             drenvik::loadDocument(engine, QCoreApplication::applicationDirPath(),
                                   QStringLiteral("xdg-open"), translators.language()));
-        if (window && shrink < 1)
-            window->resize((QSizeF(window->size()) * shrink).toSize());
-        drenvik::returnFreedMemoryAfterStart(window);
+        drenvik::settleLabWindow(window, *shrink);
 
         status = app.exec();
     }

@@ -1,6 +1,11 @@
 #include "startup.h"
 
+#include "accessibility.h"
+#include "display.h"
+#include "language.h"
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -9,6 +14,7 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QTimer>
+#include <QWindow>
 #include <QtGlobal>
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
 #include <QQuickStyle>
@@ -97,6 +103,30 @@ QIcon windowIcon(const QString &path)
             break;
     }
     return icon;
+}
+
+std::optional<double> beforeApplication(int argc, char *argv[])
+{
+    if (!displayOpens(argc, argv))
+        return std::nullopt;
+    const double shrink = takeShrinkingScale();
+    prepareApplication();
+    return shrink;
+}
+
+void afterApplication(Translators &translators)
+{
+    useDesktopLanguage(translators);
+    installAccessibility();
+    QGuiApplication::setWindowIcon(
+        windowIcon(QDir::currentPath() + QStringLiteral("/drenvik.ico")));
+}
+
+void settleLabWindow(QWindow *window, double shrink)
+{
+    if (window && shrink < 1)
+        window->resize((QSizeF(window->size()) * shrink).toSize());
+    returnFreedMemoryAfterStart(window);
 }
 
 } // namespace drenvik

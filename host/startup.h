@@ -3,8 +3,35 @@
 #include <QIcon>
 #include <QObject>
 #include <QString>
+#include <optional>
+
+class QWindow;
 
 namespace drenvik {
+
+struct Translators;
+
+// The start-up both programs share, around their application object:
+//
+//   const auto shrink = drenvik::beforeApplication(argc, argv);
+//   if (!shrink) return 1;
+//   QGuiApplication app(argc, argv);
+//   drenvik::Translators translators;
+//   drenvik::afterApplication(translators);
+//   ... load the lab's window, then drenvik::settleLabWindow(window, *shrink);
+//
+// Before the application object: nothing when no display opens (it has said
+// why), else what takeShrinkingScale() gives, with prepareApplication() done.
+std::optional<double> beforeApplication(int argc, char *argv[]);
+
+// Once the application object exists: the desktop's language, the screen
+// reader's interfaces and the window icon from the working folder.
+void afterApplication(Translators &translators);
+
+// A lab window just loaded, before its first frame: shrunk by the scale
+// below 1 if there is one, and its heap's freed pages given back after it
+// has drawn (returnFreedMemoryAfterStart).
+void settleLabWindow(QWindow *window, double shrink);
 
 // What the program sets before its application object exists.
 //

@@ -63,6 +63,10 @@ for folder in "" $languages; do
       fail "$tag $page fetches something"
     fi
   done
+  if [ "$folder" = fr ]; then
+    /usr/bin/python3 "$source_dir/tests/lab/check_french_spacing.py" "$dir"{slips,key,lab-sheet}.html \
+      || fail "fr: the pages' French spaces"
+  fi
   /usr/bin/python3 - "$dir" "$students" "$pack/key.html" <<'PY' || fail "$tag: the slips, the key and the sheet do not agree"
 import html, re, sys
 folder, students, english_key = sys.argv[1], int(sys.argv[2]), sys.argv[3]

@@ -132,6 +132,10 @@ for page in lab-sheet.html teachers-notes.html; do
   fi
 done
 grep -q 'teachers-notes' "$lab/lab-sheet.html" && fail "the lab sheet links the teacher's notes"
+if [ "$language" = fr ]; then
+  /usr/bin/python3 "$source_dir/tests/lab/check_french_spacing.py" "$lab"/{lab-sheet,teachers-notes}.html \
+    || fail "the pages' French spaces"
+fi
 for svg in apparatus.svg graph-grid.svg worked-graph.svg; do
   grep -q '<title>' "$lab/$svg" || fail "$svg has no title"
   grep -q 'href="http\|url(http' "$lab/$svg" && fail "$svg fetches something"
