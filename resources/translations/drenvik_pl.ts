@@ -19,25 +19,25 @@
         <location line="+3"/>
         <source>“%1” is in no code: a code has only digits and the letters A to Z other than Q and U.</source>
         <extracomment>Told when the text has a character no code has (a punctuation mark, U, Q, a letter of another alphabet); %1 is that character</extracomment>
-        <translation>„%1” nie występuje w żadnym kodzie: kod składa się tylko z cyfr i liter alfabetu łacińskiego poza Q i U.</translation>
+        <translation>Znaku „%1” nie ma w żadnym kodzie: kod składa się tylko z cyfr i liter alfabetu łacińskiego od A do Z, z wyjątkiem Q i U.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This code is too short: a code has four characters, letters or digits, such as K7-1T.</source>
         <extracomment>Told when the text has fewer than four characters</extracomment>
-        <translation>Ten kod jest za krótki: kod ma cztery litery i cyfry, na przykład K7-1T.</translation>
+        <translation>Ten kod jest za krótki: kod ma cztery znaki (litery lub cyfry), na przykład K7-1T.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This code is too long: a code has four characters, letters or digits, such as K7-1T.</source>
         <extracomment>Told when the text has more than four characters</extracomment>
-        <translation>Ten kod jest za długi: kod ma cztery litery i cyfry, na przykład K7-1T.</translation>
+        <translation>Ten kod jest za długi: kod ma cztery znaki (litery lub cyfry), na przykład K7-1T.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No slip has this code: a character is mistyped or two are swapped. Compare what you typed with your slip.</source>
         <extracomment>Told when the check character does not fit: one character mistyped or two swapped</extracomment>
-        <translation>To nie jest kod z karteczki: jeden znak jest źle wpisany albo dwa są zamienione miejscami. Porównaj go ze swoją karteczką.</translation>
+        <translation>Takiego kodu nie ma na żadnej karteczce: jeden znak jest źle wpisany albo dwa są zamienione miejscami. Porównaj wpisane znaki ze swoją karteczką.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -55,7 +55,7 @@
         <location line="+11"/>
         <source>Four characters, letters or digits, such as K7-1T. Capital and small letters are alike, the hyphen may be left out; the letter O counts as zero, I and L as one.</source>
         <extracomment>Below the question: how a code is written and typed; also told by a screen reader in the field</extracomment>
-        <translation>Cztery litery i cyfry, na przykład K7-1T. Wielkość liter nie ma znaczenia, łącznik można pominąć; litera O liczy się jako zero, a I i L jako jeden.</translation>
+        <translation>Cztery znaki (litery lub cyfry), na przykład K7-1T. Wielkość liter nie ma znaczenia, łącznik można pominąć; litera O liczy się jako zero, a I i L jako jeden.</translation>
     </message>
     <message>
         <location line="+43"/>
