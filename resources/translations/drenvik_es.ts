@@ -25,19 +25,19 @@
         <location line="+3"/>
         <source>This code is too short: a code has four characters, letters or digits, such as K7-1T.</source>
         <extracomment>Told when the text has fewer than four characters</extracomment>
-        <translation>Este código es demasiado corto: un código tiene cuatro letras y cifras, por ejemplo K7-1T.</translation>
+        <translation>Este código es demasiado corto: un código tiene cuatro caracteres, letras o cifras, por ejemplo K7-1T.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This code is too long: a code has four characters, letters or digits, such as K7-1T.</source>
         <extracomment>Told when the text has more than four characters</extracomment>
-        <translation>Este código es demasiado largo: un código tiene cuatro letras y cifras, por ejemplo K7-1T.</translation>
+        <translation>Este código es demasiado largo: un código tiene cuatro caracteres, letras o cifras, por ejemplo K7-1T.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No slip has this code: a character is mistyped or two are swapped. Compare what you typed with your slip.</source>
         <extracomment>Told when the check character does not fit: one character mistyped or two swapped</extracomment>
-        <translation>Este no es el código de ninguna papeleta: hay un carácter mal escrito o dos intercambiados. Compáralo con tu papeleta.</translation>
+        <translation>Ninguna papeleta tiene este código: hay un carácter mal escrito o dos intercambiados. Compara lo que has escrito con tu papeleta.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -55,7 +55,7 @@
         <location line="+11"/>
         <source>Four characters, letters or digits, such as K7-1T. Capital and small letters are alike, the hyphen may be left out; the letter O counts as zero, I and L as one.</source>
         <extracomment>Below the question: how a code is written and typed; also told by a screen reader in the field</extracomment>
-        <translation>Cuatro letras y cifras, por ejemplo K7-1T. Da igual escribir en mayúsculas o en minúsculas, y el guion puede omitirse; la letra O cuenta como cero, y la I y la L, como uno.</translation>
+        <translation>Cuatro caracteres, letras o cifras, por ejemplo K7-1T. Da igual escribir en mayúsculas o en minúsculas, y el guion puede omitirse; la letra O cuenta como cero, y la I y la L, como uno.</translation>
     </message>
     <message>
         <location line="+43"/>
