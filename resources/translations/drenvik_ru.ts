@@ -13,31 +13,31 @@
         <location line="+21"/>
         <source>Type the code from your slip first.</source>
         <extracomment>Told when Enter is pressed with nothing typed</extracomment>
-        <translation>Сначала введите код с вашей карточки.</translation>
+        <translation>Сначала введите код со своей карточки.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>“%1” is in no code: a code has only digits and the letters A to Z other than Q and U.</source>
         <extracomment>Told when the text has a character no code has (a punctuation mark, U, Q, a letter of another alphabet); %1 is that character</extracomment>
-        <translation>«%1» не встречается ни в одном коде: код состоит только из цифр и латинских букв, кроме Q и U.</translation>
+        <translation>Знак «%1» не встречается ни в одном коде: код состоит только из цифр и латинских букв от A до Z, кроме Q и U.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This code is too short: a code has four characters, letters or digits, such as K7-1T.</source>
         <extracomment>Told when the text has fewer than four characters</extracomment>
-        <translation>Этот код слишком короткий: в коде четыре буквы и цифры, например K7-1T.</translation>
+        <translation>Этот код слишком короткий: код состоит из четырёх знаков — букв или цифр, например K7-1T.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This code is too long: a code has four characters, letters or digits, such as K7-1T.</source>
         <extracomment>Told when the text has more than four characters</extracomment>
-        <translation>Этот код слишком длинный: в коде четыре буквы и цифры, например K7-1T.</translation>
+        <translation>Этот код слишком длинный: код состоит из четырёх знаков — букв или цифр, например K7-1T.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No slip has this code: a character is mistyped or two are swapped. Compare what you typed with your slip.</source>
         <extracomment>Told when the check character does not fit: one character mistyped or two swapped</extracomment>
-        <translation>Это не код с карточки: один знак введён неверно или два знака переставлены. Сверьте код со своей карточкой.</translation>
+        <translation>Такого кода нет ни на одной карточке: вероятно, один знак введён неверно или два знака переставлены местами. Сверьте введённый код со своей карточкой.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -55,19 +55,19 @@
         <location line="+11"/>
         <source>Four characters, letters or digits, such as K7-1T. Capital and small letters are alike, the hyphen may be left out; the letter O counts as zero, I and L as one.</source>
         <extracomment>Below the question: how a code is written and typed; also told by a screen reader in the field</extracomment>
-        <translation>Четыре буквы и цифры, например K7-1T. Заглавные и строчные буквы не различаются, дефис можно не вводить; буква O считается нулём, буквы I и L — единицей.</translation>
+        <translation>Четыре знака — буквы или цифры, например K7-1T. Заглавные и строчные буквы не различаются, дефис можно не вводить; буква O считается нулём, буквы I и L — единицей.</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Open the lab</source>
         <extracomment>The code window&apos;s button that opens the lab with the code typed</extracomment>
-        <translation>Открыть опыт</translation>
+        <translation>Перейти к опыту</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Opens the pendulum lab for the code typed</source>
         <extracomment>The button&apos;s description for a screen reader</extracomment>
-        <translation>Открывает опыт с маятником для введённого кода</translation>
+        <translation>Открывает окно опыта с маятником для введённого кода</translation>
     </message>
 </context>
 <context>
