@@ -13,31 +13,31 @@
         <location line="+21"/>
         <source>Type the code from your slip first.</source>
         <extracomment>Told when Enter is pressed with nothing typed</extracomment>
-        <translation>اكتب أولًا الرمز المكتوب على بطاقتك.</translation>
+        <translation>اكتب أولًا الرمز الذي على بطاقتك.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>“%1” is in no code: a code has only digits and the letters A to Z other than Q and U.</source>
         <extracomment>Told when the text has a character no code has (a punctuation mark, U, Q, a letter of another alphabet); %1 is that character</extracomment>
-        <translation>«%1» لا يرد في أي رمز: يتكوّن الرمز من أرقام وأحرف لاتينية فقط، ما عدا Q وU.</translation>
+        <translation>«%1» لا يرد في أي رمز: لا يتكوّن الرمز إلا من أرقام وأحرف لاتينية من A إلى Z غير Q وU.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This code is too short: a code has four characters, letters or digits, such as K7-1T.</source>
         <extracomment>Told when the text has fewer than four characters</extracomment>
-        <translation>هذا الرمز قصير جدًا: يتكوّن الرمز من أربعة أحرف وأرقام، مثل K7-1T.</translation>
+        <translation>هذا الرمز أقصر من اللازم: يتكوّن الرمز من أربع خانات، أحرفًا أو أرقامًا، مثل K7-1T.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This code is too long: a code has four characters, letters or digits, such as K7-1T.</source>
         <extracomment>Told when the text has more than four characters</extracomment>
-        <translation>هذا الرمز طويل جدًا: يتكوّن الرمز من أربعة أحرف وأرقام، مثل K7-1T.</translation>
+        <translation>هذا الرمز أطول من اللازم: يتكوّن الرمز من أربع خانات، أحرفًا أو أرقامًا، مثل K7-1T.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No slip has this code: a character is mistyped or two are swapped. Compare what you typed with your slip.</source>
         <extracomment>Told when the check character does not fit: one character mistyped or two swapped</extracomment>
-        <translation>هذا ليس رمز بطاقة: في الرمز حرف مكتوب خطأً أو حرفان تبادلا مكانيهما. قارنه ببطاقتك.</translation>
+        <translation>لا توجد بطاقة بهذا الرمز: في الرمز حرف أو رقم مكتوب خطأً، أو اثنان تبادلا مكانيهما. قارن ما كتبته ببطاقتك.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -55,13 +55,13 @@
         <location line="+11"/>
         <source>Four characters, letters or digits, such as K7-1T. Capital and small letters are alike, the hyphen may be left out; the letter O counts as zero, I and L as one.</source>
         <extracomment>Below the question: how a code is written and typed; also told by a screen reader in the field</extracomment>
-        <translation>أربعة أحرف وأرقام، مثل K7-1T. لا فرق بين الأحرف الكبيرة والصغيرة، ويمكن حذف الشرطة؛ الحرف O يُعدّ صفرًا، والحرفان I وL يُعدّان واحدًا.</translation>
+        <translation>أربع خانات، أحرفًا أو أرقامًا، مثل K7-1T. لا فرق بين الأحرف الكبيرة والصغيرة، ويمكن حذف الشرطة؛ الحرف O يُعدّ صفرًا، والحرفان I وL يُعدّان واحدًا.</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Open the lab</source>
         <extracomment>The code window&apos;s button that opens the lab with the code typed</extracomment>
-        <translation>افتح التجربة</translation>
+        <translation>فتح التجربة</translation>
     </message>
     <message>
         <location line="+2"/>
