@@ -19,31 +19,31 @@
         <location line="+3"/>
         <source>“%1” is in no code: a code has only digits and the letters A to Z other than Q and U.</source>
         <extracomment>Told when the text has a character no code has (a punctuation mark, U, Q, a letter of another alphabet); %1 is that character</extracomment>
-        <translation>“%1” não aparece em nenhum código: um código tem apenas algarismos e letras latinas, exceto Q e U.</translation>
+        <translation>“%1” não aparece em nenhum código: um código tem apenas algarismos e letras de A a Z sem acento, exceto Q e U.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This code is too short: a code has four characters, letters or digits, such as K7-1T.</source>
         <extracomment>Told when the text has fewer than four characters</extracomment>
-        <translation>Este código é curto demais: um código tem quatro letras e algarismos, por exemplo K7-1T.</translation>
+        <translation>Este código é curto demais: um código tem quatro caracteres, entre letras e algarismos, como K7-1T.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This code is too long: a code has four characters, letters or digits, such as K7-1T.</source>
         <extracomment>Told when the text has more than four characters</extracomment>
-        <translation>Este código é longo demais: um código tem quatro letras e algarismos, por exemplo K7-1T.</translation>
+        <translation>Este código é longo demais: um código tem quatro caracteres, entre letras e algarismos, como K7-1T.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No slip has this code: a character is mistyped or two are swapped. Compare what you typed with your slip.</source>
         <extracomment>Told when the check character does not fit: one character mistyped or two swapped</extracomment>
-        <translation>Este não é o código de uma ficha: um caractere foi digitado errado ou dois foram trocados. Compare-o com a sua ficha.</translation>
+        <translation>Nenhuma ficha tem este código: um caractere foi digitado errado ou dois foram trocados de lugar. Compare o que você digitou com a sua ficha.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Drenvik Pendulum — class variant</source>
         <extracomment>The code window&apos;s title</extracomment>
-        <translation>Drenvik Pendulum — variante da turma</translation>
+        <translation>Drenvik Pendulum — versão para a turma</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -55,7 +55,7 @@
         <location line="+11"/>
         <source>Four characters, letters or digits, such as K7-1T. Capital and small letters are alike, the hyphen may be left out; the letter O counts as zero, I and L as one.</source>
         <extracomment>Below the question: how a code is written and typed; also told by a screen reader in the field</extracomment>
-        <translation>Quatro letras e algarismos, por exemplo K7-1T. Tanto faz maiúsculas ou minúsculas, e o hífen pode ser omitido; a letra O vale como zero, e I e L valem como um.</translation>
+        <translation>Quatro caracteres, entre letras e algarismos, como K7-1T. Tanto faz usar maiúsculas ou minúsculas, e o hífen pode ser omitido; a letra O conta como zero, e as letras I e L, como um.</translation>
     </message>
     <message>
         <location line="+43"/>
