@@ -13,31 +13,31 @@
         <location line="+21"/>
         <source>Type the code from your slip first.</source>
         <extracomment>Told when Enter is pressed with nothing typed</extracomment>
-        <translation>Saisissez d’abord le code inscrit sur votre papier.</translation>
+        <translation>Saisissez d’abord le code inscrit sur votre coupon.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>“%1” is in no code: a code has only digits and the letters A to Z other than Q and U.</source>
         <extracomment>Told when the text has a character no code has (a punctuation mark, U, Q, a letter of another alphabet); %1 is that character</extracomment>
-        <translation>«&#x202f;%1&#x202f;» ne figure dans aucun code&#x202f;: un code ne comporte que des chiffres et des lettres latines, sauf Q et U.</translation>
+        <translation>«&#x202f;%1&#x202f;» ne figure dans aucun code&#x202f;: un code ne contient que des chiffres et les lettres de A à Z, sauf Q et U.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This code is too short: a code has four characters, letters or digits, such as K7-1T.</source>
         <extracomment>Told when the text has fewer than four characters</extracomment>
-        <translation>Ce code est trop court&#x202f;: un code comporte quatre lettres et chiffres, par exemple K7-1T.</translation>
+        <translation>Ce code est trop court&#x202f;: un code comporte quatre caractères, lettres ou chiffres, par exemple K7-1T.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This code is too long: a code has four characters, letters or digits, such as K7-1T.</source>
         <extracomment>Told when the text has more than four characters</extracomment>
-        <translation>Ce code est trop long&#x202f;: un code comporte quatre lettres et chiffres, par exemple K7-1T.</translation>
+        <translation>Ce code est trop long&#x202f;: un code comporte quatre caractères, lettres ou chiffres, par exemple K7-1T.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No slip has this code: a character is mistyped or two are swapped. Compare what you typed with your slip.</source>
         <extracomment>Told when the check character does not fit: one character mistyped or two swapped</extracomment>
-        <translation>Ce n’est pas le code d’un papier&#x202f;: un caractère est mal saisi ou deux sont inversés. Comparez-le avec votre papier.</translation>
+        <translation>Aucun coupon ne porte ce code&#x202f;: un caractère a été mal saisi ou deux caractères ont été intervertis. Comparez votre saisie au code inscrit sur votre coupon.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -49,13 +49,13 @@
         <location line="+32"/>
         <source>What is the code on your slip?</source>
         <extracomment>The code window&apos;s question, above the field the code is typed in</extracomment>
-        <translation>Quel est le code inscrit sur votre papier&#x202f;?</translation>
+        <translation>Quel est le code inscrit sur votre coupon&#x202f;?</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Four characters, letters or digits, such as K7-1T. Capital and small letters are alike, the hyphen may be left out; the letter O counts as zero, I and L as one.</source>
         <extracomment>Below the question: how a code is written and typed; also told by a screen reader in the field</extracomment>
-        <translation>Quatre lettres et chiffres, par exemple K7-1T. Majuscules et minuscules sont équivalentes, le tiret peut être omis&#x202f;; la lettre O compte pour zéro, I et L pour un.</translation>
+        <translation>Quatre caractères, lettres ou chiffres, par exemple K7-1T. Les majuscules et les minuscules sont équivalentes, le tiret peut être omis&#x202f;; la lettre O vaut zéro, les lettres I et L valent un.</translation>
     </message>
     <message>
         <location line="+43"/>
