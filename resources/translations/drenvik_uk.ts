@@ -19,19 +19,19 @@
         <location line="+3"/>
         <source>“%1” is in no code: a code has only digits and the letters A to Z other than Q and U.</source>
         <extracomment>Told when the text has a character no code has (a punctuation mark, U, Q, a letter of another alphabet); %1 is that character</extracomment>
-        <translation>«%1» немає в жодному коді: код складається лише з цифр і латинських літер, крім Q та U.</translation>
+        <translation>Знака «%1» немає в жодному коді: код складається лише з цифр і латинських літер від A до Z, крім Q та U. Перевірте, чи ввімкнено латинську розкладку клавіатури.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This code is too short: a code has four characters, letters or digits, such as K7-1T.</source>
         <extracomment>Told when the text has fewer than four characters</extracomment>
-        <translation>Цей код закороткий: у коді чотири літери й цифри, наприклад K7-1T.</translation>
+        <translation>Цей код закороткий: код має чотири знаки — літери або цифри, наприклад K7-1T.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This code is too long: a code has four characters, letters or digits, such as K7-1T.</source>
         <extracomment>Told when the text has more than four characters</extracomment>
-        <translation>Цей код задовгий: у коді чотири літери й цифри, наприклад K7-1T.</translation>
+        <translation>Цей код задовгий: код має чотири знаки — літери або цифри, наприклад K7-1T.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -55,19 +55,19 @@
         <location line="+11"/>
         <source>Four characters, letters or digits, such as K7-1T. Capital and small letters are alike, the hyphen may be left out; the letter O counts as zero, I and L as one.</source>
         <extracomment>Below the question: how a code is written and typed; also told by a screen reader in the field</extracomment>
-        <translation>Чотири літери й цифри, наприклад K7-1T. Великі й малі літери не розрізняються, дефіс можна не вводити; літера O вважається нулем, літери I та L — одиницею.</translation>
+        <translation>Чотири знаки — літери або цифри, наприклад K7-1T. Великі й малі літери не розрізняються, дефіс можна не вводити; літера O вважається нулем, літери I та L — одиницею.</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Open the lab</source>
         <extracomment>The code window&apos;s button that opens the lab with the code typed</extracomment>
-        <translation>Відкрити дослід</translation>
+        <translation>Відкрити лабораторну роботу</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Opens the pendulum lab for the code typed</source>
         <extracomment>The button&apos;s description for a screen reader</extracomment>
-        <translation>Відкриває дослід із маятником для введеного коду</translation>
+        <translation>Відкриває лабораторну роботу з маятником для введеного коду</translation>
     </message>
 </context>
 <context>
