@@ -7,7 +7,7 @@
         <location filename="../../qml/classcode.qml" line="+25"/>
         <source>Drenvik Pendulum — %1</source>
         <extracomment>The class program&apos;s main window title: %1 is the student&apos;s code, such as K7-1T</extracomment>
-        <translation>Drenvik Pendulum — %1</translation>
+        <translation>Drenvik Pendulum – %1</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -19,31 +19,31 @@
         <location line="+3"/>
         <source>“%1” is in no code: a code has only digits and the letters A to Z other than Q and U.</source>
         <extracomment>Told when the text has a character no code has (a punctuation mark, U, Q, a letter of another alphabet); %1 is that character</extracomment>
-        <translation>„%1“ kommt in keinem Code vor: Ein Code besteht nur aus Ziffern und lateinischen Buchstaben außer Q und U.</translation>
+        <translation>Das Zeichen „%1“ kommt in keinem Code vor: Ein Code besteht nur aus Ziffern und den Buchstaben A bis Z außer Q und U.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This code is too short: a code has four characters, letters or digits, such as K7-1T.</source>
         <extracomment>Told when the text has fewer than four characters</extracomment>
-        <translation>Dieser Code ist zu kurz: Ein Code hat vier Buchstaben und Ziffern, zum Beispiel K7-1T.</translation>
+        <translation>Dieser Code ist zu kurz: Ein Code hat vier Zeichen (Buchstaben oder Ziffern), zum Beispiel K7-1T.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This code is too long: a code has four characters, letters or digits, such as K7-1T.</source>
         <extracomment>Told when the text has more than four characters</extracomment>
-        <translation>Dieser Code ist zu lang: Ein Code hat vier Buchstaben und Ziffern, zum Beispiel K7-1T.</translation>
+        <translation>Dieser Code ist zu lang: Ein Code hat vier Zeichen (Buchstaben oder Ziffern), zum Beispiel K7-1T.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No slip has this code: a character is mistyped or two are swapped. Compare what you typed with your slip.</source>
         <extracomment>Told when the check character does not fit: one character mistyped or two swapped</extracomment>
-        <translation>Das ist kein Code von einem Zettel: Ein Zeichen ist falsch getippt, oder zwei sind vertauscht. Vergleichen Sie ihn mit Ihrem Zettel.</translation>
+        <translation>Diesen Code gibt es auf keinem Zettel: Ein Zeichen ist falsch getippt, oder zwei Zeichen sind vertauscht. Vergleichen Sie Ihre Eingabe mit Ihrem Zettel.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Drenvik Pendulum — class variant</source>
         <extracomment>The code window&apos;s title</extracomment>
-        <translation>Drenvik Pendulum — Klassenvariante</translation>
+        <translation>Drenvik Pendulum – Klassenvariante</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -55,7 +55,7 @@
         <location line="+11"/>
         <source>Four characters, letters or digits, such as K7-1T. Capital and small letters are alike, the hyphen may be left out; the letter O counts as zero, I and L as one.</source>
         <extracomment>Below the question: how a code is written and typed; also told by a screen reader in the field</extracomment>
-        <translation>Vier Buchstaben und Ziffern, zum Beispiel K7-1T. Groß- und Kleinschreibung spielt keine Rolle, der Bindestrich kann entfallen; der Buchstabe O gilt als Null, I und L gelten als Eins.</translation>
+        <translation>Vier Zeichen (Buchstaben oder Ziffern), zum Beispiel K7-1T. Groß- und Kleinschreibung spielt keine Rolle, der Bindestrich kann weggelassen werden; der Buchstabe O gilt als Null, I und L gelten als Eins.</translation>
     </message>
     <message>
         <location line="+43"/>
