@@ -19,25 +19,25 @@
         <location line="+3"/>
         <source>“%1” is in no code: a code has only digits and the letters A to Z other than Q and U.</source>
         <extracomment>Told when the text has a character no code has (a punctuation mark, U, Q, a letter of another alphabet); %1 is that character</extracomment>
-        <translation>“%1”不会出现在任何代码中：代码只由数字和除 Q、U 以外的拉丁字母组成。</translation>
+        <translation>代码中不会有“%1”：代码只由数字和英文字母（A 到 Z，Q、U 除外）组成。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This code is too short: a code has four characters, letters or digits, such as K7-1T.</source>
         <extracomment>Told when the text has fewer than four characters</extracomment>
-        <translation>代码太短：代码由四个字母和数字组成，例如 K7-1T。</translation>
+        <translation>这个代码太短：代码共四位，每一位是字母或数字，例如 K7-1T。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This code is too long: a code has four characters, letters or digits, such as K7-1T.</source>
         <extracomment>Told when the text has more than four characters</extracomment>
-        <translation>代码太长：代码由四个字母和数字组成，例如 K7-1T。</translation>
+        <translation>这个代码太长：代码共四位，每一位是字母或数字，例如 K7-1T。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No slip has this code: a character is mistyped or two are swapped. Compare what you typed with your slip.</source>
         <extracomment>Told when the check character does not fit: one character mistyped or two swapped</extracomment>
-        <translation>这不是纸条上的代码：有一个字符输错了，或者有两个字符顺序颠倒了。请与纸条核对。</translation>
+        <translation>这不是有效的代码：可能有一个字符输错了，或者有两个字符顺序颠倒了。请把输入的代码与纸条仔细核对。</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -55,13 +55,13 @@
         <location line="+11"/>
         <source>Four characters, letters or digits, such as K7-1T. Capital and small letters are alike, the hyphen may be left out; the letter O counts as zero, I and L as one.</source>
         <extracomment>Below the question: how a code is written and typed; also told by a screen reader in the field</extracomment>
-        <translation>由四个字母和数字组成，例如 K7-1T。不区分大小写，连字符可以省略；字母 O 视为数字 0，I 和 L 视为数字 1。</translation>
+        <translation>共四位，每一位是字母或数字，例如 K7-1T。不区分大小写，连字符可以省略；字母 O 视为数字 0，I 和 L 视为数字 1。</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Open the lab</source>
         <extracomment>The code window&apos;s button that opens the lab with the code typed</extracomment>
-        <translation>打开实验</translation>
+        <translation>进入实验</translation>
     </message>
     <message>
         <location line="+2"/>
