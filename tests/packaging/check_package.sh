@@ -94,7 +94,7 @@ done
 grep -qx "Comment\[pl\]=Symulowane ćwiczenie laboratoryjne z dynamiki ruchu obrotowego" \
   "$work/root/usr/share/applications/$app_id.desktop" || fail "the desktop entry speaks no Polish"
 grep -qx "Name\[pl\]=Drenvik Pendulum — wariant dla klasy" "$class_entry" || fail "the class entry speaks no Polish"
-grep -qx "Comment\[zh_CN\]=同一实验，每个学生的代码对应一个隐藏的圆柱体质量" "$class_entry" \
+grep -qx "Comment\[zh_CN\]=同样的实验，但圆柱体质量不公开，由每个学生的代码决定" "$class_entry" \
   || fail "the class entry speaks no Chinese"
 # (msgfmt writes the language as the locale does or, from gettext 0.22, as
 # BCP 47 does)
