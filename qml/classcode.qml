@@ -123,6 +123,8 @@ Window {
                 if (Accessible.description !== hint.text)
                     Accessible.description = hint.text
             }
+            // An error told for the text before stays no longer than it
+            onTextEdited: errorDue = false
             onAccepted: tryCode()
         }
 

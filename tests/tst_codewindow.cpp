@@ -224,7 +224,9 @@ void CodeWindowTest::correctedCodeOpensTheLab()
     w.type(QStringLiteral("K7-1X"));
     w.key(Qt::Key_Return);
     QTRY_COMPARE_WITH_TIMEOUT(w.told, QStringList{kCheckError}, kPatience);
+    // The error goes as the text is corrected, not only at the next Enter
     w.key(Qt::Key_Backspace);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.truth("codeError.visible"), kPatience);
     w.type(QStringLiteral("T"));
     w.key(Qt::Key_Return);
     QTRY_COMPARE_WITH_TIMEOUT(accepted.count(), 1, kPatience);

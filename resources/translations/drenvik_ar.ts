@@ -58,7 +58,7 @@
         <translation>أربع خانات، أحرفًا أو أرقامًا، مثل K7-1T. لا فرق بين الأحرف الكبيرة والصغيرة، ويمكن حذف الشرطة؛ الحرف O يُعدّ صفرًا، والحرفان I وL يُعدّان واحدًا.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>Open the lab</source>
         <extracomment>The code window&apos;s button that opens the lab with the code typed</extracomment>
         <translation>فتح التجربة</translation>

@@ -58,7 +58,7 @@
         <translation>Vier Zeichen (Buchstaben oder Ziffern), zum Beispiel K7-1T. Groß- und Kleinschreibung spielt keine Rolle, der Bindestrich kann weggelassen werden; der Buchstabe O gilt als Null, I und L gelten als Eins.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>Open the lab</source>
         <extracomment>The code window&apos;s button that opens the lab with the code typed</extracomment>
         <translation>Versuch öffnen</translation>

@@ -58,7 +58,7 @@
         <translation>Cuatro caracteres, letras o cifras, por ejemplo K7-1T. Da igual escribir en mayúsculas o en minúsculas, y el guion puede omitirse; la letra O cuenta como cero, y la I y la L, como uno.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>Open the lab</source>
         <extracomment>The code window&apos;s button that opens the lab with the code typed</extracomment>
         <translation>Abrir la práctica</translation>

@@ -58,7 +58,7 @@
         <translation>Quatre caractères, lettres ou chiffres, par exemple K7-1T. Les majuscules et les minuscules sont équivalentes, le tiret peut être omis&#x202f;; la lettre O vaut zéro, les lettres I et L valent un.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>Open the lab</source>
         <extracomment>The code window&apos;s button that opens the lab with the code typed</extracomment>
         <translation>Ouvrir l’expérience</translation>

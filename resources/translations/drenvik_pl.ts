@@ -58,7 +58,7 @@
         <translation>Cztery znaki (litery lub cyfry), na przykład K7-1T. Wielkość liter nie ma znaczenia, łącznik można pominąć; litera O liczy się jako zero, a I i L jako jeden.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>Open the lab</source>
         <extracomment>The code window&apos;s button that opens the lab with the code typed</extracomment>
         <translation>Otwórz ćwiczenie</translation>

@@ -58,7 +58,7 @@
         <translation>Quatro caracteres, entre letras e algarismos, como K7-1T. Tanto faz usar maiúsculas ou minúsculas, e o hífen pode ser omitido; a letra O conta como zero, e as letras I e L, como um.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>Open the lab</source>
         <extracomment>The code window&apos;s button that opens the lab with the code typed</extracomment>
         <translation>Abrir o experimento</translation>

@@ -58,7 +58,7 @@
         <translation>Четыре знака — буквы или цифры, например K7-1T. Заглавные и строчные буквы не различаются, дефис можно не вводить; буква O считается нулём, буквы I и L — единицей.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>Open the lab</source>
         <extracomment>The code window&apos;s button that opens the lab with the code typed</extracomment>
         <translation>Перейти к опыту</translation>

@@ -58,7 +58,7 @@
         <translation>Чотири знаки — літери або цифри, наприклад K7-1T. Великі й малі літери не розрізняються, дефіс можна не вводити; літера O вважається нулем, літери I та L — одиницею.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>Open the lab</source>
         <extracomment>The code window&apos;s button that opens the lab with the code typed</extracomment>
         <translation>Відкрити лабораторну роботу</translation>

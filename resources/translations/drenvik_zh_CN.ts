@@ -58,7 +58,7 @@
         <translation>共四位，每一位是字母或数字，例如 K7-1T。不区分大小写，连字符可以省略；字母 O 视为数字 0，I 和 L 视为数字 1。</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>Open the lab</source>
         <extracomment>The code window&apos;s button that opens the lab with the code typed</extracomment>
         <translation>进入实验</translation>

@@ -14,7 +14,8 @@ next line starts with the unit ("по 50" / "г"), or a unit is parted inside
 ("м/" / "с²", "10.00 厘" / "米"). The data files beside them (the data
 template and the spreadsheet) hold no soft hyphen. Without languages, those
 of LAB_DIR's folders. --pages names the pages of another set (a class
-pack's), checked the same way; their folders hold no data files.
+pack's), checked the same way; their folders hold no data files. A class
+pack's key prints each student on a page of their own.
 """
 import concurrent.futures
 import html
@@ -198,6 +199,10 @@ def check(lab, language, scratch, pages=PAGES):
     for page in pages:
         sheets = printed(folder / page, scratch)
         problems += ["%s %s: %s" % (language, page, p) for p in overlapping(sheets) + parted(sheets, rtl)]
+        # A key prints each student's runs on a page of their own, whole
+        students = (folder / page).read_text(encoding="utf-8").count('<section class="student">')
+        if students and len(sheets) != students:
+            problems.append("%s %s: %d students on %d pages" % (language, page, students, len(sheets)))
     return problems
 
 

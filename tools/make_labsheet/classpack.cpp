@@ -258,15 +258,19 @@ QString keyPage(const Catalogue &words, const QString &className, const QString 
 {
     const QString body =
         "<p>" +
-        words("For each student, the runs the lab sheet asks for, made in the program with "
-              "that student's cylinder mass; the columns are those of the answer key in the "
-              "teacher's notes.") +
+        words("For each student, the runs of the answer key in the teacher's notes (every "
+              "load count at eight cylinder locations, more than the lab sheet asks for), made "
+              "in the program with that student's cylinder mass, in the columns of that key. "
+              "The teacher's notes come with the program, beside its lab sheet.") +
         "</p>\n" + sections;
     const QString style =
         "  .key td { text-align: right; white-space: nowrap; }\n"
         "  .key tr.setting th, .key tr.setting td { border-top: 2px solid #444; }\n"
         "  @media print { body { max-width: none; margin: 0; padding: 0; font-size: 9pt; }\n"
-        "    .key { font-size: 7.5pt; } tr { break-inside: avoid; page-break-inside: avoid; }\n"
+        "    h1 { font-size: 1.3em; margin: 0 0 0.3em; } body > p { margin: 0 0 0.3em; }\n"
+        "    h2 { margin: 0.4em 0 0.2em; }\n"
+        "    .key { font-size: 7.5pt; } .key th, .key td { padding: 0.05em 0.45em; }\n"
+        "    tr { break-inside: avoid; page-break-inside: avoid; }\n"
         "    section.student + section.student { break-before: page; "
         "page-break-before: always; } }\n";
     return page(words, words("Drenvik Pendulum: the key of class %1").arg(escaped(className)),
@@ -529,8 +533,10 @@ void writeClassPack(const QDir &templates, const QDir &output, const QString &cl
             write(folder, QStringLiteral("apparatus.svg"),
                   words.rightToLeft() ? bidi::rightToLeftLabels(svg) : svg);
         }
+        // The grid reaches as far as the heaviest cylinders' points
         write(folder, QStringLiteral("graph-grid.svg"),
-              typography::typeset(sheets.gridSvg(), words.language(), typography::Medium::Picture));
+              typography::typeset(at(drenvik::classcode::kHeaviestGrams).gridSvg(),
+                                  words.language(), typography::Medium::Picture));
         // The form's data files, which the sheet offers
         write(folder, QStringLiteral("data-template.csv"), sheets.dataTemplate().toUtf8());
         write(folder, QStringLiteral("data-template.ods"), sheets.dataSpreadsheet());
