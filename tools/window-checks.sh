@@ -56,8 +56,7 @@ check_menu_start() {
   local what=$1 output=$2 status=0
   until_true find_window || fail "$what: no window came up: $(cat "$output")"
   park_pointer
-  xprop -id "$window" _NET_WM_ICON | head -c 200 | grep -q "48 x 48\|48, 48" \
-    || fail "$what: the window does not carry the program's icon"
+  window_has_icon || fail "$what: the window does not carry the program's icon"
   until_true quit_is_green || fail "$what: the window never showed its panel"
   xdotool mousemove --window "$window" 760 214 click 1
   wait "$program" || status=$?

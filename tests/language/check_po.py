@@ -13,10 +13,10 @@ holds a text the templates no longer have; for the desktop files, also
 where PO_DIR/LINGUAS is not the program's own languages (LANGUAGE...), or
 where the metadata's <languages> tells others. The manual pages are written
 in English, share one catalogue a language, and have no English catalogue,
-nor a Chinese one: groff 1.22
-breaks no line of Chinese text. The lab pages' texts are the generator's
-to find (make_labsheet --messages); the languages the pages are written in
-(TEMPLATE_DIR/po/LINGUAS) must be the program's besides English, and their
+nor a Chinese one: groff 1.22 breaks no line of Chinese text. The lab
+pages' texts are the generator's to find (make_labsheet --messages); the
+languages the pages are written in (TEMPLATE_DIR/po/LINGUAS) must be the
+program's besides English, and their
 catalogues whole; a catalogue there for another language must at least hold
 no text that is gone. Every translation also keeps to the conventions of its
 language's glossary (conventions.py).

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <cmath>
+#include <cstdlib>
 
 QList<double> keySettings()
 {
@@ -215,8 +216,7 @@ QString keySection(const Sheets &sheets, const Catalogue &words, const QString &
     const auto intercept = result(line.intercept, whole(line.interceptU, interceptSys));
     const double massU = whole(line.slopeU, slopeSys) / 4;
     const auto mass = result(line.slope / 4, massU);
-    const double model = s.grams / 1000.0;
-    const long off = std::lround(std::fabs(line.slope / 4 - model) / model * 100);
+    const long off = percentOff(line.slope / 4, s.grams / 1000.0);
     QString found;
     if (off == 0)
         found = words("So m<sub>c</sub> = slope / 4 = %1 ± %2 kg with the whole uncertainty, "
@@ -224,8 +224,8 @@ QString keySection(const Sheets &sheets, const Catalogue &words, const QString &
                       "finds.")
                     .arg(n(mass.first), n(mass.second));
     else
-        found = (line.slope / 4 < model
-                     ? words("So m<sub>c</sub> = slope / 4 = %1 ± %2 kg with the whole "
+        found =
+            (off < 0 ? words("So m<sub>c</sub> = slope / 4 = %1 ± %2 kg with the whole "
                              "uncertainty, %3 % less than the mass in the program. The program's "
                              "clock makes it so (see the teacher's notes), and a student who "
                              "measured well finds the same.")
@@ -233,7 +233,7 @@ QString keySection(const Sheets &sheets, const Catalogue &words, const QString &
                              "uncertainty, %3 % more than the mass in the program. The program's "
                              "clock makes it so (see the teacher's notes), and a student who "
                              "measured well finds the same."))
-                    .arg(n(mass.first), n(mass.second), n(QString::number(off)));
+                .arg(n(mass.first), n(mass.second), n(QString::number(std::labs(off))));
     QString body;
     QTextStream out(&body);
     out << "<section class=\"student\">\n<h2>"
@@ -310,17 +310,17 @@ void replaceAround(QString &text, const QString &marker, const QString &tag, con
 // The lab sheet with every figure that gives the cylinders' mass away left
 // for the students to find, and the marking scheme after it. Its example and
 // what it quotes from the program are the program's own cross's, said so;
-// its shortest runs span the class's lightest and heaviest cylinders.
+// its shortest runs span the lightest and heaviest cylinders a code gives.
 QString variantSheet(const QDir &templates, const Sheets &sheets, const Sheets &lightest,
                      const Sheets &heaviest, const Catalogue &words, const QTemporaryDir &scratch)
 {
     QMap<QString, QString> values = sheets.values();
-    const auto span = [&](const QString &key, const Sheets &from, const Sheets &to) {
-        const QString a = from.values()[key], b = to.values()[key];
-        return a == b ? a : a + QStringLiteral("–") + b;
+    const QMap<QString, QString> light = lightest.values(), heavy = heaviest.values();
+    const auto span = [](const QString &from, const QString &to) {
+        return from == to ? from : from + QStringLiteral("–") + to;
     };
-    values["KEY_SHORTEST_T"] = span("KEY_SHORTEST_T", lightest, heaviest);
-    values["SHORT_A_U_PERCENT"] = span("SHORT_A_U_PERCENT", heaviest, lightest);
+    values["KEY_SHORTEST_T"] = span(light["KEY_SHORTEST_T"], heavy["KEY_SHORTEST_T"]);
+    values["SHORT_A_U_PERCENT"] = span(heavy["SHORT_A_U_PERCENT"], light["SHORT_A_U_PERCENT"]);
     const QStringList hidden = {"CYL_MASS_G",   "CYL_MASS_KG", "SLOPE",
                                 "FOUR_CYL_OWN", "INTERCEPT",   "INTERCEPT_3"};
     for (const QString &key : hidden)
@@ -518,9 +518,10 @@ void writeClassPack(const QDir &templates, const QDir &output, const QString &cl
             const Measured &m = extremes[grams];
             return Sheets(m.parameters, m.runs, m.panel, m.title, m.block, m.seen, quoted, words);
         };
+        const Sheets lightest = at(drenvik::classcode::kLightestGrams);
+        const Sheets heaviest = at(drenvik::classcode::kHeaviestGrams);
         write(folder, QStringLiteral("lab-sheet.html"),
-              variantSheet(templates, sheets, at(drenvik::classcode::kLightestGrams),
-                           at(drenvik::classcode::kHeaviestGrams), words, scratch));
+              variantSheet(templates, sheets, lightest, heaviest, words, scratch));
         // The pictures the sheet shows, beside it
         const QMap<QString, QString> values = sheets.values();
         for (const Template &t : pageTemplates()) {
@@ -534,9 +535,9 @@ void writeClassPack(const QDir &templates, const QDir &output, const QString &cl
                   words.rightToLeft() ? bidi::rightToLeftLabels(svg) : svg);
         }
         // The grid reaches as far as the heaviest cylinders' points
-        write(folder, QStringLiteral("graph-grid.svg"),
-              typography::typeset(at(drenvik::classcode::kHeaviestGrams).gridSvg(),
-                                  words.language(), typography::Medium::Picture));
+        write(
+            folder, QStringLiteral("graph-grid.svg"),
+            typography::typeset(heaviest.gridSvg(), words.language(), typography::Medium::Picture));
         // The form's data files, which the sheet offers
         write(folder, QStringLiteral("data-template.csv"), sheets.dataTemplate().toUtf8());
         write(folder, QStringLiteral("data-template.ods"), sheets.dataSpreadsheet());

@@ -78,16 +78,13 @@ FormConstants Sheets::form() const
             significant(worked.interceptU, 1).toDouble()};
 }
 
-// The line through the answer key's student values, each setting's mean.
 QVector<QPair<double, double>> Sheets::keyMeans(bool raised) const
 {
     QMap<double, QVector<double>> bySetting;
     for (const QJsonValue &value : m_runs) {
         const QJsonObject o = value.toObject();
         const Evaluated e = evaluate(o);
-        const double i = e.i.toDouble();
-        bySetting[o["x"].toDouble()]
-            << (raised ? i + i * aUncertaintyPercent(e) / 100 * g() / (g() - e.a.toDouble()) : i);
+        bySetting[o["x"].toDouble()] << e.i.toDouble() + (raised ? iUncertainty(e) : 0);
     }
     QVector<QPair<double, double>> points;
     for (auto it = bySetting.cbegin(); it != bySetting.cend(); ++it) {
@@ -101,6 +98,11 @@ QPair<double, double> Sheets::keySystematic() const
 {
     const Line line = keyLine(), raised = fit(keyMeans(true));
     return {std::fabs(raised.slope - line.slope), std::fabs(raised.intercept - line.intercept)};
+}
+
+double Sheets::iUncertainty(const Evaluated &run) const
+{
+    return aUncertaintyPercent(run) / 100 * g() / (g() - run.a.toDouble()) * run.i.toDouble();
 }
 
 // Relative uncertainties add: the fall's, and the time's twice.

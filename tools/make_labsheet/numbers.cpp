@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 QString fixed(double value, int decimals)
 {
@@ -59,10 +60,15 @@ Line fit(const QVector<QPair<double, double>> &points)
     return line;
 }
 
+long percentOff(double value, double model)
+{
+    return std::lround((value - model) / model * 100);
+}
+
 QString offBy(double value, double model, const Catalogue &words)
 {
-    const double off = (value - model) / model * 100;
-    if (std::lround(std::fabs(off)) == 0)
+    const long off = percentOff(value, model);
+    if (off == 0)
         return words("within 1 %");
-    return (off < 0 ? words("%1 % low") : words("%1 % high")).arg(std::lround(std::fabs(off)));
+    return (off < 0 ? words("%1 % low") : words("%1 % high")).arg(std::labs(off));
 }

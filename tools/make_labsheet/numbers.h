@@ -36,5 +36,9 @@ struct Line
 // through three points and more.
 Line fit(const QVector<QPair<double, double>> &points);
 
+// How far a figure lies from the model's, in whole per cent: below it
+// negative, 0 within half a per cent.
+long percentOff(double value, double model);
+
 // How far a figure lies from the model's, in words: "2 % low".
 QString offBy(double value, double model, const Catalogue &words);

@@ -163,10 +163,8 @@ void Sheets::workedValues(Values &v) const
     QVector<QPair<double, double>> raised;
     for (int s = 0; s < runs.size(); s += 3) {
         double sum = 0;
-        for (int k = 0; k < 3; ++k) {
-            const Evaluated e = evaluate(runs[s + k]);
-            sum += e.i.toDouble() * aUncertaintyPercent(e) / 100 * g() / (g() - e.a.toDouble());
-        }
+        for (int k = 0; k < 3; ++k)
+            sum += iUncertainty(evaluate(runs[s + k]));
         raised << qMakePair(points[s / 3].first, points[s / 3].second + sum / 3);
     }
     const Line shifted = fit(raised);

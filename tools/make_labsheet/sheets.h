@@ -114,6 +114,8 @@ class Sheets
     void spokenValues(Values &v) const;
     void formValues(Values &v) const;
     double aUncertaintyPercent(const Evaluated &run) const;
+    // A run's uncertainty of I, in kg m^2: nearly a's relative one.
+    double iUncertainty(const Evaluated &run) const;
     // The slider's read-out ("16.67cm") as the program shows it in the
     // pages' language ("16,67 cm")
     QString readout(const QString &shown) const

@@ -115,8 +115,7 @@ void Sheets::exampleValues(Values &v) const
     v["EX_T_ERROR_PERCENT"] = fixed(2 * 0.05 / e.t * 100, 0);
     v["EX_H_ERROR_PERCENT"] = fixed(2.0 / (e.end - e.start) * 100, 0);
     v["EX_A_U_PERCENT"] = fixed(aUncertaintyPercent(e), 1);
-    v["EX_I_U"] = significant(
-        aUncertaintyPercent(e) / 100 * g() / (g() - e.a.toDouble()) * e.i.toDouble(), 1);
+    v["EX_I_U"] = significant(iUncertainty(e), 1);
     // The result to its uncertainty's decimal place
     const int place = v["EX_I_U"].contains('.') ? v["EX_I_U"].section('.', 1).size() : 0;
     v["EX_I_RESULT"] = fixed(std::round(e.i.toDouble() * std::pow(10.0, place) * (1 + 1e-12)) /
